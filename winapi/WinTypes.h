@@ -10,6 +10,4 @@ using BOOL = int;
 using DWORD = std::uint32_t;
 using LPCSTR = const char*;
 using LPVOID = void*;
-
-inline constexpr BOOL TRUE = 1;
-inline constexpr BOOL FALSE = 0;
+// BOOL results are 1 or 0; no TRUE/FALSE names here, since libjpeg defines those as macros.
