@@ -22,8 +22,10 @@ struct RandomSource {
     std::int32_t Below(std::int32_t n)
     {
         if (n == 0) return 0;
-        const std::int64_t r = NextOutput();
-        return static_cast<std::int32_t>(r % static_cast<std::int64_t>(n));
+        const std::uint32_t r = static_cast<std::uint32_t>(NextOutput());
+        // r < 2^31, so the remainder by |n| equals the signed r % n for either sign of n.
+        const std::uint32_t m = n > 0 ? static_cast<std::uint32_t>(n) : 0u - static_cast<std::uint32_t>(n);
+        return static_cast<std::int32_t>(r % m);
     }
 };
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs, and only those that are missing.
+#   scripts/setup.sh play   what building and playing needs
+#   scripts/setup.sh test   that, plus what the test suite, fuzzing and packaging need
+set -euo pipefail
+
+mode=${1:-play}
+
+build_packages=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-nanum
+                libgl-dev libgtest-dev libbenchmark-dev)
+test_packages=(xvfb xauth x11-utils xdotool icoutils python3 python3-pefile binutils-mingw-w64-x86-64 cpp
+               clang libclang-rt-14-dev appstream desktop-file-utils lintian dpkg-dev file fakeroot)
+
+case "$mode" in
+  play) wanted=("${build_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [play|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "setup: all ${#wanted[@]} packages are installed."
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=(env)
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo env)
+else
+  echo "setup: these Debian packages are missing and neither root nor sudo is available:" >&2
+  echo "  ${missing[*]}" >&2
+  exit 1
+fi
+
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

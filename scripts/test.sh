@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite three ways:
+# a plain build, the same suite under AddressSanitizer + UndefinedBehaviorSanitizer,
+# and the picture-library fuzzer for a fixed time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+fuzz_seconds=${TAVELO_FUZZ_SECONDS:-60}
+passed=0
+failed=0
+
+scripts/setup.sh test
+
+# Runs one CTest suite and adds its counts to the totals.
+run_suite() {
+  local dir=$1 log
+  log=$(mktemp)
+  local status=0
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600 2>&1 | tee "$log" || status=$?
+  local line total bad
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  rm -f "$log"
+  if [[ -z "$line" ]]; then
+    echo "test: no CTest summary from $dir" >&2
+    failed=$((failed + 1))
+    return 0
+  fi
+  bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+  total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+  if ((status != 0 && bad == 0)); then failed=$((failed + 1)); fi
+}
+
+echo "== plain build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+
+echo "== sanitizer build (ASan + UBSan)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
+cmake --build build-asan -j "$jobs"
+
+if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
+  echo "== fuzzing the picture library reader for ${fuzz_seconds} s"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELO_CORE_ONLY=ON \
+    -DTAVELO_FUZZ=ON -DBUILD_TESTING=OFF -DTAVELO_BENCHMARKS=OFF
+  cmake --build build-fuzz -j "$jobs"
+  if fuzz/run.sh build-fuzz "$fuzz_seconds" build/bin/redo_dll.dll; then
+    passed=$((passed + 1))
+  else
+    echo "test: the fuzzer found a failing input" >&2
+    failed=$((failed + 1))
+  fi
+fi
+
+echo "== tests, plain build"
+run_suite build
+echo "== tests, sanitizer build"
+run_suite build-asan
+
+echo
+echo "tests: ${passed} passed, ${failed} failed"
+((failed == 0))
