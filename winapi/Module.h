@@ -1,0 +1,20 @@
+// Opening and releasing a module: a PE file read whole into memory as data, never run.
+#pragma once
+
+#include "WinTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+// A bare file name is looked for in ModuleSearchFolders() in order, the first existing file
+// deciding; a name with '/' is opened as given. nullptr if the file is missing, unreadable,
+// larger than MaxModuleFileSize, or not a sound PE32/PE32+ file.
+HMODULE LoadLibraryA(LPCSTR fileName);
+// 1 after releasing a module from this loader; 0 for nullptr or a handle it does not know.
+BOOL FreeLibrary(HMODULE module);
+
+// The same module from bytes already in memory (tests, the fuzzer); nullptr when they are no PE file.
+HMODULE LoadModuleFromBytes(std::vector<std::uint8_t> bytes);
+
+// Picture libraries are a few megabytes; anything past this is refused unread.
+inline constexpr std::uint64_t MaxModuleFileSize = 64ull * 1024 * 1024;
