@@ -103,7 +103,8 @@ RgbImage PaintForest(int side)
     std::uint32_t seed = 730;
     for (const Trunk& t : trunks) {
         seed += 7;
-        canvas.Shade([&](double x, double y, Colour c) {
+        const double reach = t.Width * 0.9 + std::fabs(t.Lean) * t.Root + 2 * pixel;
+        canvas.ShadeArea((t.Centre - reach) * side, 0, (t.Centre + reach) * side, t.Root * side + 1, [&](double x, double y, Colour c) {
             const double u = x / side, v = y / side;
             const double cover = TrunkCover(t, u, v, pixel);
             return cover > 0 ? Mix(c, Bark(t, u, v, seed), cover) : c;
@@ -156,7 +157,7 @@ RgbImage PaintForest(int side)
         canvas.Polygon({{mx - s * 0.22, my - s}, {mx + s * 0.22, my - s}, {mx + s * 0.3, my}, {mx - s * 0.3, my}},
                        Rgb(236, 226, 206));
         // The cap: a half ellipse, darker at the rim, lit from the upper right.
-        canvas.Shade([&](double x, double y, Colour c) {
+        canvas.ShadeArea(mx - 1.2 * s, my - 2 * s, mx + 1.2 * s, my, [&](double x, double y, Colour c) {
             const double dx = (x - mx) / s, dy = (y - my + s) / (s * 0.75);
             if (dy > 0.05 || dx * dx + dy * dy > 1.2) return c;
             const double cover = Clamp01((1 - std::sqrt(dx * dx + dy * dy)) * s * 0.7 + 0.5) * Clamp01((0.05 - dy) * s + 0.5);

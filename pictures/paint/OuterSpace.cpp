@@ -112,7 +112,7 @@ RgbImage PaintOuterSpace(int side)
 
     // A grey moon with craters.
     const double mx = 0.82 * side, my = 0.62 * side, mr = 0.06 * side;
-    canvas.Shade([&](double x, double y, Colour c) {
+    canvas.ShadeArea(mx - mr - 1, my - mr - 1, mx + mr + 1, my + mr + 1, [&](double x, double y, Colour c) {
         const double dx = (x - mx) / mr, dy = (y - my) / mr, r = std::sqrt(dx * dx + dy * dy);
         const double cover = Clamp01((1 - r) * mr + 0.5);
         if (cover <= 0) return c;

@@ -71,6 +71,16 @@ public:
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x) At(x, y) = paint(x + 0.5, y + 0.5, At(x, y));
     }
+    // Shade limited to the pixels of [left, right) x [top, bottom), clipped to the canvas.
+    template <class Paint>
+    void ShadeArea(double left, double top, double right, double bottom, Paint paint)
+    {
+        const int x0 = left < 0 ? 0 : static_cast<int>(left), y0 = top < 0 ? 0 : static_cast<int>(top);
+        const int x1 = right > width_ ? width_ : static_cast<int>(right + 1);
+        const int y1 = bottom > height_ ? height_ : static_cast<int>(bottom + 1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) At(x, y) = paint(x + 0.5, y + 0.5, At(x, y));
+    }
     // Blends `colour` over one pixel with opacity alpha (ignored outside the canvas).
     void Blend(int x, int y, Colour colour, double alpha);
     void Disc(double cx, double cy, double radius, Colour colour, double alpha = 1.0);
