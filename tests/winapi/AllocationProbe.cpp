@@ -28,24 +28,35 @@ std::size_t AllocationProbe::Largest() const
     return LargestSeen;
 }
 
-// The array, nothrow and sized forms of the standard library forward to these two.
-void* operator new(std::size_t size)
+namespace {
+
+void* Allocate(std::size_t size) noexcept
 {
     if (Watching) {
         std::size_t seen = LargestSeen;
         while (size > seen && !LargestSeen.compare_exchange_weak(seen, size)) {
         }
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocateOrThrow(std::size_t size)
+{
+    if (void* p = Allocate(size)) return p;
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
+} // namespace
 
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+// Every plain form is replaced, so that no allocation slips past and every block is freed the
+// way it was made (sanitizer runtimes supply their own forms for any left out).
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
