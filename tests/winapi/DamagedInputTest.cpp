@@ -30,14 +30,14 @@ void Put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value
 
 std::vector<std::uint8_t> ValidDib(int bits = 24, std::uint32_t header = 40)
 {
-    DibSpec spec;
-    spec.HeaderSize = header;
-    spec.BitCount = bits;
-    spec.Width = 4;
-    spec.Height = 4;
-    if (bits <= 8) spec.Palette.assign(std::size_t{1} << bits, 0x808080);
-    spec.Stored.assign(16, 0);
-    return BuildDib(spec);
+    DibRecipe recipe;
+    recipe.HeaderSize = header;
+    recipe.BitCount = bits;
+    recipe.Width = 4;
+    recipe.Height = 4;
+    if (bits <= 8) recipe.Palette.assign(std::size_t{1} << bits, 0x808080);
+    recipe.Stored.assign(16, 0);
+    return BuildDib(recipe);
 }
 
 struct DamagedDib {

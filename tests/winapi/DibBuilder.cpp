@@ -12,47 +12,47 @@ void Put(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, in
 
 } // namespace
 
-std::vector<std::uint8_t> BuildDib(const DibSpec& spec)
+std::vector<std::uint8_t> BuildDib(const DibRecipe& recipe)
 {
-    const bool core = spec.HeaderSize == 12;
-    std::vector<std::uint8_t> out(spec.HeaderSize, 0);
-    Put(out, 0, spec.HeaderSize, 4);
+    const bool core = recipe.HeaderSize == 12;
+    std::vector<std::uint8_t> out(recipe.HeaderSize, 0);
+    Put(out, 0, recipe.HeaderSize, 4);
     if (core) {
-        Put(out, 4, static_cast<std::uint32_t>(spec.Width), 2);
-        Put(out, 6, static_cast<std::uint32_t>(spec.Height), 2);
+        Put(out, 4, static_cast<std::uint32_t>(recipe.Width), 2);
+        Put(out, 6, static_cast<std::uint32_t>(recipe.Height), 2);
         Put(out, 8, 1, 2);
-        Put(out, 10, static_cast<std::uint32_t>(spec.BitCount), 2);
+        Put(out, 10, static_cast<std::uint32_t>(recipe.BitCount), 2);
     } else {
-        Put(out, 4, static_cast<std::uint32_t>(spec.Width), 4);
-        Put(out, 8, static_cast<std::uint32_t>(spec.Height), 4);
+        Put(out, 4, static_cast<std::uint32_t>(recipe.Width), 4);
+        Put(out, 8, static_cast<std::uint32_t>(recipe.Height), 4);
         Put(out, 12, 1, 2);
-        Put(out, 14, static_cast<std::uint32_t>(spec.BitCount), 2);
-        Put(out, 16, spec.Compression, 4);
-        Put(out, 32, spec.ColoursUsed, 4);
-        if (spec.HeaderSize >= 52)
-            for (std::size_t k = 0; k < 3; ++k) Put(out, 40 + 4 * k, spec.Masks[k], 4);
+        Put(out, 14, static_cast<std::uint32_t>(recipe.BitCount), 2);
+        Put(out, 16, recipe.Compression, 4);
+        Put(out, 32, recipe.ColoursUsed, 4);
+        if (recipe.HeaderSize >= 52)
+            for (std::size_t k = 0; k < 3; ++k) Put(out, 40 + 4 * k, recipe.Masks[k], 4);
     }
-    if (spec.HeaderSize == 40 && spec.Compression == 3) {
+    if (recipe.HeaderSize == 40 && recipe.Compression == 3) {
         out.resize(52);
-        for (std::size_t k = 0; k < 3; ++k) Put(out, 40 + 4 * k, spec.Masks[k], 4);
+        for (std::size_t k = 0; k < 3; ++k) Put(out, 40 + 4 * k, recipe.Masks[k], 4);
     }
     const std::size_t entry = core ? 3 : 4;
-    for (std::uint32_t colour : spec.Palette) {
+    for (std::uint32_t colour : recipe.Palette) {
         const std::size_t at = out.size();
         out.resize(at + entry);
         Put(out, at, colour, 3);    // blue, green, red
     }
-    const std::size_t rows = static_cast<std::size_t>(std::abs(spec.Height));
-    const std::size_t width = static_cast<std::size_t>(spec.Width);
-    const std::size_t bits = static_cast<std::size_t>(spec.BitCount);
+    const std::size_t rows = static_cast<std::size_t>(std::abs(recipe.Height));
+    const std::size_t width = static_cast<std::size_t>(recipe.Width);
+    const std::size_t bits = static_cast<std::size_t>(recipe.BitCount);
     const std::size_t stride = (width * bits + 31) / 32 * 4;
     const std::size_t pixels = out.size();
     out.resize(pixels + stride * rows, 0);
     for (std::size_t y = 0; y < rows; ++y) {
-        const std::size_t stored = spec.Height < 0 ? y : rows - 1 - y;
+        const std::size_t stored = recipe.Height < 0 ? y : rows - 1 - y;
         const std::size_t row = pixels + stored * stride;
         for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t value = spec.Stored.at(y * width + x);
+            const std::uint32_t value = recipe.Stored.at(y * width + x);
             if (bits < 8) {
                 const std::size_t bit = x * bits;
                 out[row + bit / 8] |= static_cast<std::uint8_t>(value << (8 - bits - bit % 8));

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-struct DibSpec {
+struct DibRecipe {
     std::uint32_t HeaderSize = 40;      // 12, 40, 52, 56, 108 or 124
     int BitCount = 24;
     std::int32_t Width = 1;
@@ -18,4 +18,4 @@ struct DibSpec {
     std::vector<std::uint32_t> Stored;
 };
 
-std::vector<std::uint8_t> BuildDib(const DibSpec& spec);
+std::vector<std::uint8_t> BuildDib(const DibRecipe& recipe);

@@ -106,20 +106,20 @@ class DibDecode : public ::testing::TestWithParam<DibCase> {};
 TEST_P(DibDecode, GivesTheStoredPixelsTopRowFirst)
 {
     const DibCase& c = GetParam();
-    DibSpec spec;
-    spec.HeaderSize = c.HeaderSize;
-    spec.BitCount = c.Depth.BitCount;
-    spec.Width = TestWidth;
-    spec.Height = c.TopDown ? -TestRows : TestRows;
-    spec.Compression = c.Depth.Compression;
-    spec.Masks = c.Depth.Masks;
-    spec.Palette = c.Depth.Palette;
-    spec.ColoursUsed = c.Depth.ColoursUsed;
+    DibRecipe recipe;
+    recipe.HeaderSize = c.HeaderSize;
+    recipe.BitCount = c.Depth.BitCount;
+    recipe.Width = TestWidth;
+    recipe.Height = c.TopDown ? -TestRows : TestRows;
+    recipe.Compression = c.Depth.Compression;
+    recipe.Masks = c.Depth.Masks;
+    recipe.Palette = c.Depth.Palette;
+    recipe.ColoursUsed = c.Depth.ColoursUsed;
     std::vector<std::uint32_t> expected;
     for (int y = 0; y < TestRows; ++y)
         for (int x = 0; x < TestWidth; ++x) {
             const auto& sample = c.Depth.Samples[SampleAt(x, y, c.Depth.Samples.size())];
-            spec.Stored.push_back(sample.first);
+            recipe.Stored.push_back(sample.first);
             expected.push_back(sample.second);
         }
     std::vector<std::uint32_t> flipped;
@@ -127,7 +127,7 @@ TEST_P(DibDecode, GivesTheStoredPixelsTopRowFirst)
         flipped.insert(flipped.end(), expected.begin() + y * TestWidth, expected.begin() + (y + 1) * TestWidth);
     ASSERT_NE(expected, flipped) << "the picture must not read the same upside down, or a wrong row order would go unseen";
 
-    const DibImage image = DecodeDib(BuildDib(spec));
+    const DibImage image = DecodeDib(BuildDib(recipe));
     EXPECT_EQ(image.Width, TestWidth);
     EXPECT_EQ(image.Height, TestRows);
     EXPECT_EQ(image.Pixels, expected);
