@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
 #include <string>
 
 namespace {
@@ -129,58 +128,58 @@ TEST(PictureTool, CropsATwoColourImageThroughTheWholeTool)
 struct Refusal {
     std::string Name;
     int ExitCode;
-    std::string Message;  // a regular expression the error output must contain
+    std::vector<std::string> Message;  // pieces the error output must contain, in this order
     std::vector<std::string> (*Arguments)(const ScratchFolder& folder, const std::string& output);
 };
 
 std::vector<Refusal> Refusals()
 {
     return {
-        {"NothingToWrite", 2, "nothing to write", [](const ScratchFolder&, const std::string&) {
+        {"NothingToWrite", 2, {"nothing to write"}, [](const ScratchFolder&, const std::string&) {
              return std::vector<std::string>{};
          }},
-        {"UnknownOption", 2, "unknown option --colour", [](const ScratchFolder&, const std::string& out) {
+        {"UnknownOption", 2, {"unknown option --colour"}, [](const ScratchFolder&, const std::string& out) {
              return std::vector<std::string>{"--output", out, "--colour"};
          }},
-        {"OutputWithoutValue", 2, "--output needs a value", [](const ScratchFolder&, const std::string&) {
+        {"OutputWithoutValue", 2, {"--output needs a value"}, [](const ScratchFolder&, const std::string&) {
              return std::vector<std::string>{"--output"};
          }},
-        {"SevenImages", 2, "all 8 images.*got 7", [](const ScratchFolder& f, const std::string& out) {
+        {"SevenImages", 2, {"all 8 images", "got 7"}, [](const ScratchFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              images.pop_back();
              return Join({"--output", out}, images);
          }},
-        {"NineImages", 2, "got 9", [](const ScratchFolder& f, const std::string& out) {
+        {"NineImages", 2, {"got 9"}, [](const ScratchFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              images.push_back(images[0]);
              return Join({"--output", out}, images);
          }},
-        {"CorruptJpeg", 1, "picture4\\.dat: damaged JPEG file", [](const ScratchFolder& f, const std::string& out) {
+        {"CorruptJpeg", 1, {"picture4.dat: damaged JPEG file"}, [](const ScratchFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              Bytes jpeg = ReadBytes(images[4]);
              jpeg.resize(jpeg.size() * 2 / 3);
              WriteBytes(images[4], jpeg);
              return Join({"--output", out}, images);
          }},
-        {"TruncatedBmp", 1, "picture5\\.img: truncated BMP file", [](const ScratchFolder& f, const std::string& out) {
+        {"TruncatedBmp", 1, {"picture5.img: truncated BMP file"}, [](const ScratchFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              Bytes bmp = ReadBytes(images[5]);
              bmp.resize(bmp.size() - 100);
              WriteBytes(images[5], bmp);
              return Join({"--output", out}, images);
          }},
-        {"NotAPicture", 1, "notes\\.txt: neither a JPEG nor a BMP", [](const ScratchFolder& f, const std::string& out) {
+        {"NotAPicture", 1, {"notes.txt: neither a JPEG nor a BMP"}, [](const ScratchFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              WriteBytes(f / "notes.txt", Bytes{'h', 'e', 'l', 'l', 'o'});
              images[7] = (f / "notes.txt").string();
              return Join({"--output", out}, images);
          }},
-        {"MissingImage", 1, "nowhere\\.jpg: cannot open", [](const ScratchFolder& f, const std::string& out) {
+        {"MissingImage", 1, {"nowhere.jpg: cannot open"}, [](const ScratchFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              images[0] = (f / "nowhere.jpg").string();
              return Join({"--output", out}, images);
          }},
-        {"FolderForImage", 1, "is a folder", [](const ScratchFolder& f, const std::string& out) {
+        {"FolderForImage", 1, {"is a folder"}, [](const ScratchFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              images[2] = f.Path().string();
              return Join({"--output", out}, images);
@@ -201,7 +200,12 @@ TEST_P(RefusedRun, LeavesTheExistingLibraryUntouched)
 
     const CommandResult r = RunTool(arguments);
     EXPECT_EQ(r.ExitCode, GetParam().ExitCode) << r.Errors;
-    EXPECT_TRUE(std::regex_search(r.Errors, std::regex("^tavelo-pictures: .*" + GetParam().Message))) << r.Errors;
+    EXPECT_EQ(r.Errors.rfind("tavelo-pictures: ", 0), 0u) << r.Errors;
+    std::size_t from = 0;
+    for (const std::string& piece : GetParam().Message) {
+        from = r.Errors.find(piece, from);
+        EXPECT_NE(from, std::string::npos) << "\"" << piece << "\" missing from: " << r.Errors;
+    }
     EXPECT_EQ(r.Out.size(), 0u);
     EXPECT_TRUE(ReadBytes(output) == before);
     EXPECT_EQ(folder.Entries(), entriesWithInputs);  // no half-written temporary file left behind

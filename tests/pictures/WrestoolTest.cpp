@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -36,11 +36,15 @@ std::vector<Listed> ListResources(const std::filesystem::path& dll)
     EXPECT_EQ(r.Errors, "");
     std::vector<Listed> listed;
     std::istringstream lines(r.OutText());
-    const std::regex pattern(R"(--type=(\d+) --name='([^']*)' --language=(\d+) \[.*size=(\d+)\])");
+    // Lines read: --type=2 --name='REDO00' --language=1033 [type=bitmap offset=0x1218 size=270040]
     for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        EXPECT_TRUE(std::regex_search(line, m, pattern)) << line;
-        if (!m.empty()) listed.push_back({std::stoi(m[1]), m[2], std::stoi(m[3]), std::stoul(m[4])});
+        int type = 0, language = 0, consumed = 0;
+        char name[64] = {};
+        const std::size_t sizeAt = line.rfind(" size=");
+        const bool parsed = std::sscanf(line.c_str(), "--type=%d --name='%63[^']' --language=%d%n", &type, name,
+                                        &language, &consumed) == 3 && sizeAt != std::string::npos;
+        EXPECT_TRUE(parsed) << line;
+        if (parsed) listed.push_back({type, name, language, std::stoul(line.substr(sizeAt + 6))});
     }
     return listed;
 }
