@@ -35,7 +35,10 @@ public:
             return Fault("a resource's bytes lie outside the module");
         if (!seen_.insert({first, size}).second) return;
         ++report_.Found;
-        if (report_.Decoded + report_.Refused >= MaxDecodes) return;
+        if (report_.Decoded + report_.Refused >= MaxDecodes) {
+            ++report_.Skipped;
+            return;
+        }
         try {
             const DibImage image = DecodeDib(bytes, size);
             ++report_.Decoded;

@@ -11,6 +11,7 @@ struct ExerciseReport {
     int Found = 0;      // distinct bitmap resources whose bytes were handed out
     int Decoded = 0;    // of those, decoded to an image
     int Refused = 0;    // of those, refused with DibError
+    int Skipped = 0;    // of those, left undecoded once enough had been decoded
     // Promises the reader broke on this input (an image whose size does not add up, a handle
     // that changes between lookups …); empty for every input, hostile or not.
     std::vector<std::string> Faults;

@@ -1,4 +1,5 @@
 // Opening and releasing a module: a PE file read whole into memory as data, never run.
+// Like the rest of the stand-in, these calls come from the one UI thread and take no locks.
 #pragma once
 
 #include "WinTypes.h"

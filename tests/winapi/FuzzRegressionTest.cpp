@@ -35,7 +35,7 @@ TEST(FuzzRegressions, EveryKeptInputEndsCleanlyWithNoBrokenPromise)
     for (const fs::path& input : inputs) {
         const ExerciseReport report = Replay(input);
         for (const std::string& fault : report.Faults) ADD_FAILURE() << input.filename() << ": " << fault;
-        EXPECT_EQ(report.Found, report.Decoded + report.Refused) << input.filename();
+        EXPECT_EQ(report.Found, report.Decoded + report.Refused + report.Skipped) << input.filename();
     }
 }
 
