@@ -1,6 +1,6 @@
 // Tools the default pictures are painted with: colours, deterministic noise and a soft-edged canvas.
-// Only +, -, *, / and sqrt are used on doubles (no library sine or exponent), so every build
-// paints the same bytes.
+// Doubles only meet operations IEEE rounds exactly (+, -, *, /, sqrt, floor, fabs), never a
+// library sine, exponent or logarithm whose last bit may differ, so every build paints the same bytes.
 #pragma once
 
 #include "RgbImage.h"
