@@ -1,0 +1,37 @@
+// The application title from the program file's name.
+#include "Application.h"
+#include "ApplicationTitle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TitleCase {
+    const char* Path;
+    const char* Title;
+};
+
+TEST(ApplicationTitle, FollowsTheFileNameRule)
+{
+    const TitleCase cases[] = {
+        {"/usr/bin/tavelo", "tavelo"},
+        {"TAVELO.EXE", "Tavelo"},
+        {"tavelo", "tavelo"},
+        {"/opt/games/TaVeLo.v2.bin", "Tavelo"},     // cut at the first dot
+        {"/home/player/my.games/PUZZLE", "Puzzle"},  // a dot in a folder does not count
+        {"./tavelo", "tavelo"},
+        {"a", "a"},
+        {".hidden", ""},
+        {"/usr/bin/", ""},
+        {"ÉCOLE.EXE", "École"},  // letters beyond ASCII lower too
+        {"퍼즐게임.exe", "퍼즐게임"},
+    };
+    for (const auto& [path, title] : cases) EXPECT_EQ(ApplicationTitleFromPath(path), title) << path;
+}
+
+TEST(ApplicationTitle, DefaultsToTheRunningProgramsName)
+{
+    EXPECT_EQ(static_cast<String>(Application->Title), "vcl_tests");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Properties read and write through their controls, in the expressions the handlers write.
+#include "Button.h"
+#include "Label.h"
+#include "ProgressBar.h"
+#include "Timer.h"
+
+#include <QProgressBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Property, TextPropertiesTakePartInStringExpressions)
+{
+    TLabel label(nullptr);
+    label.Caption = "20000";
+    label.Caption = IntToStr(StrToInt(label.Caption) - 5);
+    EXPECT_TRUE(label.Caption == "19995");
+    const String message = "score " + label.Caption + " points";
+    EXPECT_EQ(message, "score 19995 points");
+
+    TLabel other(nullptr);
+    other.Caption = label.Caption;  // copies the value, not the binding
+    label.Caption = "1";
+    EXPECT_EQ(static_cast<String>(other.Caption), "19995");
+}
+
+TEST(Property, EnabledReachesTheWidget)
+{
+    TButton button(nullptr);
+    ASSERT_TRUE(button.Enabled);
+    button.Enabled = false;
+    EXPECT_FALSE(button.Enabled);
+    EXPECT_FALSE(button.Widget()->isEnabled());
+    button.Enabled = !button.Enabled;
+    EXPECT_TRUE(button.Widget()->isEnabled());
+}
+
+TEST(ProgressBar, PositionStaysInsideTheRangeAndShowsOnTheBar)
+{
+    TProgressBar bar(nullptr);
+    bar.Min = 0;
+    bar.Max = 300;
+    bar.Position = 0;
+    for (int tick = 0; tick < 300; ++tick) bar.Position = bar.Position + 1;
+    EXPECT_TRUE(bar.Position == bar.Max);
+    bar.Position = 301;
+    EXPECT_EQ(bar.Position, 300);
+    bar.Position = -4;
+    EXPECT_EQ(bar.Position, 0);
+    bar.Position = 120;
+    const auto* widget = static_cast<QProgressBar*>(bar.Widget());
+    EXPECT_EQ(widget->minimum(), 0);
+    EXPECT_EQ(widget->maximum(), 300);
+    EXPECT_EQ(widget->value(), 120);
+}
+
+TEST(ProgressBar, StepItAdvancesByStep)
+{
+    TProgressBar bar(nullptr);
+    bar.Max = 3;
+    bar.Step = 1;
+    bar.StepIt();
+    bar.StepIt();
+    EXPECT_EQ(bar.Position, 2);
+}
+
+TEST(Timer, TicksOnlyWhileEnabled)
+{
+    TTimer timer(nullptr);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject* sender) {
+        EXPECT_EQ(sender, &timer);
+        ++ticks;
+    };
+    timer.Enabled = false;
+    timer.Tick();
+    EXPECT_EQ(ticks, 0);
+    timer.Enabled = true;
+    timer.Tick();
+    timer.Tick();
+    EXPECT_EQ(ticks, 2);
+    timer.Interval = 1000;
+    EXPECT_EQ(timer.Interval, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The application object over QApplication.
+#include "Application.h"
+
+#include "ApplicationTitle.h"
+#include "Dialogs.h"
+#include "DisplayCheck.h"
+#include "Form.h"
+#include "QtSupport.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+TApplication& TheApplication()
+{
+    static TApplication application;
+    return application;
+}
+
+String ProgramPath()
+{
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? String("tavelo") : path.string();
+}
+
+}  // namespace
+
+TApplication* Application = &TheApplication();
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    if (QCoreApplication::instance()) {
+        DestroyForms();
+    } else {
+        // Qt is gone already; widgets cannot be freed without it, and the process is ending.
+        for (auto& [form, clear] : forms_) RemoveComponent(form);
+    }
+}
+
+String TApplication::GetTitle() const
+{
+    if (!titleKnown_) {
+        title_ = ProgramFileTitle();
+        titleKnown_ = true;
+    }
+    return title_;
+}
+
+void TApplication::SetTitle(String title)
+{
+    title_ = std::move(title);
+    titleKnown_ = true;
+}
+
+void TApplication::Initialize()
+{
+    if (!QCoreApplication::instance()) {
+        static const String program = ProgramPath();
+        const String problem = DisplayProblem();
+        if (!problem.empty()) {
+            const String name = std::filesystem::path(program).filename().string();
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
+            std::exit(1);
+        }
+        static char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        static int argc = 1;
+        ownQt_ = new QApplication(argc, argv);
+        // The loop ends when the main form closes, not when some last window does.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    // One look everywhere, whatever desktop the program runs on.
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    InstallFontSubstitutes();
+    QApplication::setFont(ToQtFont(TFont()));
+    QPalette palette = QApplication::palette();
+    const QColor face = ToQtColor(clBtnFace);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    QApplication::setPalette(palette);
+}
+
+void TApplication::AdoptForm(TForm* form, std::function<void()> clearReference)
+{
+    forms_.emplace_back(form, std::move(clearReference));
+    if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_) return;
+    terminated_ = false;
+    mainForm_->Show();
+    QApplication::exec();
+    terminated_ = true;
+    DestroyForms();
+    delete ownQt_;
+    ownQt_ = nullptr;
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::DestroyForms()
+{
+    while (!forms_.empty()) {
+        auto [form, clearReference] = std::move(forms_.back());
+        forms_.pop_back();
+        if (form == mainForm_) mainForm_ = nullptr;
+        delete form;
+        clearReference();
+    }
+}
+
+void TApplication::ShowException(Exception* e)
+{
+    String text = e ? e->Message : String();
+    if (!text.empty() && text.back() != '.') text += '.';
+    TMessageBox box;
+    box.Kind = TMessageBoxKind::Error;
+    box.Caption = Title;
+    box.Text = text;
+    box.Icon = TMessageBoxIcon::Error;
+    box.Buttons = {{"OK", mrOk}};
+    box.DefaultButton = 0;
+    box.EscapeButton = 0;
+    ShowMessageBox(box);
+}

@@ -1,0 +1,61 @@
+// Bitmap storage and the conversions into it.
+#include "Bitmap.h"
+
+#include "Exception.h"
+
+#include <QImage>
+
+#include <cstring>
+
+TBitmap::TBitmap() : Canvas(new TCanvas(image_.get()))
+{
+    Canvas->OnChange = [this] { Changed(); };
+}
+
+TBitmap::~TBitmap() { delete Canvas; }
+
+void TBitmap::SetSize(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        *image_ = QImage();
+    } else {
+        *image_ = QImage(width, height, QImage::Format_RGB32);
+        image_->fill(0xFFFFFFFFu);
+    }
+    Changed();
+}
+
+void TBitmap::SetWidth(int width) { SetSize(width, image_->height() > 0 ? image_->height() : 0); }
+void TBitmap::SetHeight(int height) { SetSize(image_->width() > 0 ? image_->width() : 0, height); }
+
+void TBitmap::LoadFromPixels(int width, int height, const std::uint32_t* pixels)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    if (width > 0 && height > 0) {
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+            const std::uint32_t* in = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            for (int x = 0; x < width; ++x) row[x] = in[x] | 0xFF000000u;
+        }
+    }
+    *image_ = image;
+    Changed();
+}
+
+void TBitmap::LoadFromResourceName(HINSTANCE, const String& name)
+{
+    // Reading bitmap resources from a module is added with the picture library.
+    throw EResNotFound("Resource " + name + " not found");
+}
+
+void TBitmap::Assign(TPersistent* source)
+{
+    if (!source) {
+        *image_ = QImage();
+    } else if (auto* graphic = dynamic_cast<TGraphic*>(source)) {
+        *image_ = graphic->Image().convertToFormat(QImage::Format_RGB32);
+    } else {
+        TGraphic::Assign(source);
+    }
+    Changed();
+}

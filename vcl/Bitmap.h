@@ -1,0 +1,32 @@
+// A bitmap in memory: pixels with a canvas to draw on them.
+#pragma once
+
+#include "Canvas.h"
+#include "Graphic.h"
+#include "WinTypes.h"
+
+#include <cstdint>
+
+class TBitmap : public TGraphic {
+public:
+    TBitmap();
+    ~TBitmap() override;
+    String ClassName() const override { return "TBitmap"; }
+
+    // Draws on this bitmap's pixels; lives as long as the bitmap.
+    TCanvas* const Canvas;
+
+    // New size; the pixels are white afterwards.
+    void SetSize(int width, int height);
+    // Replaces the whole image, size included; pixels are 0x??RRGGBB, rows top-down.
+    void LoadFromPixels(int width, int height, const std::uint32_t* pixels);
+    // Replaces the whole image with the bitmap resource `name` of `module`; raises EResNotFound
+    // and leaves the image unchanged when there is no such resource.
+    void LoadFromResourceName(HINSTANCE module, const String& name);
+    // From another bitmap or a JPEG image; nullptr empties the bitmap.
+    void Assign(TPersistent* source) override;
+
+protected:
+    void SetWidth(int width) override;
+    void SetHeight(int height) override;
+};

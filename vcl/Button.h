@@ -1,0 +1,19 @@
+// A push button; a press calls OnClick.
+#pragma once
+
+#include "Control.h"
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* owner);
+    String ClassName() const override { return "TButton"; }
+
+    TNotifyEvent OnClick;
+    // Calls OnClick directly, as a press would, but inside the caller's handler.
+    void Click();
+
+    void BindEvent(const String& event, const TEventHandler& handler) override;
+
+protected:
+    void SetCaption(String caption) override;
+};

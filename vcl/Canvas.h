@@ -1,0 +1,47 @@
+// Drawing on a bitmap's pixels: fill with the brush, copy rectangles, stretch a whole bitmap.
+#pragma once
+
+#include "Color.h"
+#include "Component.h"
+#include "Rect.h"
+
+#include <cstdint>
+#include <functional>
+
+class QImage;
+class TBitmap;
+
+class TBrush : public TPersistent {
+public:
+    String ClassName() const override { return "TBrush"; }
+    TColor Color = clWhite;  // always solid
+};
+
+// Draws on an image owned by someone else (a bitmap); every change calls OnChange.
+class TCanvas : public TPersistent {
+public:
+    explicit TCanvas(QImage* target);
+    ~TCanvas() override;
+    String ClassName() const override { return "TCanvas"; }
+
+    // Fills the rectangle, clipped to the image, with the brush colour.
+    void FillRect(const TRect& rect);
+    // Copies source pixels; the same size is copied row by row, other sizes are stretched like
+    // StretchDraw. Pixels whose source or destination falls outside its image are left alone.
+    void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
+    // Draws the whole bitmap scaled to the rectangle, nearest pixel, no smoothing: rows and
+    // columns are dropped or repeated. Clipped to this image.
+    void StretchDraw(const TRect& rect, TBitmap* bitmap);
+
+    // One pixel as 0xRRGGBB, or NoPixel outside the image: for tests and checks, not for drawing.
+    std::uint32_t PixelAt(int x, int y) const;
+    static constexpr std::uint32_t NoPixel = 0xFFFFFFFFu;
+
+    TBrush* const Brush;
+    std::function<void()> OnChange;
+    QImage* Target() const { return target_; }
+
+private:
+    void Changed();
+    QImage* target_;
+};

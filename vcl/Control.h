@@ -1,0 +1,107 @@
+// Visible controls: a place inside the parent, a caption, visibility, enabling, cursor and font,
+// each over one Qt widget that the control owns.
+#pragma once
+
+#include "Component.h"
+#include "Events.h"
+#include "Font.h"
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TWinControl;
+
+enum TCursor { crDefault, crArrow, crHandPoint, crCross, crIBeam, crHourGlass };
+
+class TControl : public TComponent {
+protected:
+    virtual int GetLeft() const { return left_; }
+    virtual void SetLeft(int left);
+    virtual int GetTop() const { return top_; }
+    virtual void SetTop(int top);
+    virtual int GetWidth() const { return width_; }
+    virtual void SetWidth(int width);
+    virtual int GetHeight() const { return height_; }
+    virtual void SetHeight(int height);
+    virtual String GetCaption() const { return caption_; }
+    virtual void SetCaption(String caption);
+    bool GetVisible() const { return visible_; }
+    virtual void SetVisible(bool visible);
+    bool GetEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    TCursor GetCursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    TWinControl* GetParent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+    TFont* GetFont() const;
+
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+    String ClassName() const override { return "TControl"; }
+
+    Property<&TControl::GetLeft, &TControl::SetLeft> Left{this};
+    Property<&TControl::GetTop, &TControl::SetTop> Top{this};
+    Property<&TControl::GetWidth, &TControl::SetWidth> Width{this};
+    Property<&TControl::GetHeight, &TControl::SetHeight> Height{this};
+    Property<&TControl::GetCaption, &TControl::SetCaption> Caption{this};
+    Property<&TControl::GetVisible, &TControl::SetVisible> Visible{this};
+    Property<&TControl::GetEnabled, &TControl::SetEnabled> Enabled{this};
+    Property<&TControl::GetCursor, &TControl::SetCursor> Cursor{this};
+    Property<&TControl::GetParent, &TControl::SetParent> Parent{this};
+    // The control's own font; changing it stops the control following its parent's font.
+    ReadOnlyProperty<&TControl::GetFont> Font{this};
+
+    virtual void SetBounds(int left, int top, int width, int height);
+    void Show() { Visible = true; }
+    void Hide() { Visible = false; }
+
+    // The Qt widget that shows this control; nullptr once Qt has destroyed it.
+    QWidget* Widget() const { return widget_; }
+
+    void ReadProperty(const String& name, const TLayoutValue& value) override;
+
+protected:
+    // Takes ownership of the widget that shows this control.
+    void AttachWidget(QWidget* widget);
+    // The control's own font changed.
+    virtual void FontChanged();
+    // Hands a layout handler of the event's shape over, or raises ELayoutError.
+    static TNotifyEvent NotifyHandler(const String& event, const TEventHandler& handler);
+    static TMouseEvent MouseHandler(const String& event, const TEventHandler& handler);
+
+private:
+    QWidget* widget_ = nullptr;
+    TWinControl* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    String caption_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TCursor cursor_ = crDefault;
+    mutable std::unique_ptr<TFont> font_;
+};
+
+// A control that can hold other controls and take the keyboard focus in tab order.
+class TWinControl : public TControl {
+    int GetTabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+
+public:
+    using TControl::TControl;
+    ~TWinControl() override;
+    String ClassName() const override { return "TWinControl"; }
+
+    Property<&TWinControl::GetTabOrder, &TWinControl::SetTabOrder> TabOrder{this};
+    // The controls whose parent this is, in the order they were placed.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    // Chains the keyboard focus through the children by TabOrder, depth first.
+    void ApplyTabOrder();
+
+    void ReadProperty(const String& name, const TLayoutValue& value) override;
+
+private:
+    friend class TControl;
+    int tabOrder_ = -1;
+    std::vector<TControl*> controls_;
+};

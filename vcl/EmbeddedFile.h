@@ -1,0 +1,12 @@
+// Files compiled into the program (layouts, the title picture, the icon), read by name.
+#pragma once
+
+#include "String.h"
+
+#include <vector>
+
+// Raises Exception when the program holds no such file.
+std::vector<unsigned char> ReadEmbeddedFile(const String& name);
+bool HasEmbeddedFile(const String& name);
+// The name Qt knows the file by, for loaders that take a file name.
+String EmbeddedFilePath(const String& name);

@@ -1,0 +1,24 @@
+// A line of text that sizes itself to its caption.
+#pragma once
+
+#include "Control.h"
+
+class TLabel : public TControl {
+    bool GetAutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+public:
+    explicit TLabel(TComponent* owner);
+    String ClassName() const override { return "TLabel"; }
+
+    Property<&TLabel::GetAutoSize, &TLabel::SetAutoSize> AutoSize{this};
+    void ReadProperty(const String& name, const TLayoutValue& value) override;
+
+protected:
+    void SetCaption(String caption) override;
+    void FontChanged() override;
+
+private:
+    void FitToText();
+    bool autoSize_ = true;
+};

@@ -1,0 +1,119 @@
+// The real message box: a Qt dialog run with exec(), so the caller waits in a nested loop while
+// timers go on ticking and the main window, blocked by the application-modal box, takes no input.
+#include "Dialogs.h"
+#include "QtSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+QStyle::StandardPixmap PixmapOf(TMessageBoxIcon icon)
+{
+    switch (icon) {
+    case TMessageBoxIcon::Information: return QStyle::SP_MessageBoxInformation;
+    case TMessageBoxIcon::Warning: return QStyle::SP_MessageBoxWarning;
+    case TMessageBoxIcon::Error: return QStyle::SP_MessageBoxCritical;
+    case TMessageBoxIcon::Question: return QStyle::SP_MessageBoxQuestion;
+    case TMessageBoxIcon::None: break;
+    }
+    return QStyle::SP_CustomBase;
+}
+
+class MessageBoxDialog : public QDialog {
+public:
+    explicit MessageBoxDialog(const TMessageBox& box) : box_(box)
+    {
+        setWindowTitle(ToQt(box.Caption));
+        setWindowModality(Qt::ApplicationModal);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+
+        auto* body = new QHBoxLayout;
+        body->setSpacing(12);
+        if (box.Icon != TMessageBoxIcon::None) {
+            auto* icon = new QLabel;
+            icon->setObjectName("icon");
+            icon->setPixmap(style()->standardIcon(PixmapOf(box.Icon)).pixmap(32, 32));
+            icon->setAlignment(Qt::AlignTop);
+            body->addWidget(icon);
+        }
+        auto* text = new QLabel(ToQt(box.Text));
+        text->setObjectName("text");
+        text->setTextFormat(Qt::PlainText);
+        body->addWidget(text, 1);
+
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        for (std::size_t i = 0; i < box.Buttons.size(); ++i) {
+            auto* button = new QPushButton(ToQt(box.Buttons[i].Caption));
+            button->setMinimumSize(75, 23);
+            const TModalResult result = box.Buttons[i].Result;
+            connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+            if (static_cast<int>(i) == box.DefaultButton) {
+                button->setDefault(true);
+                button->setFocus();
+            }
+            buttons_.push_back(button);
+            row->addWidget(button);
+        }
+        row->addStretch(1);
+
+        auto* page = new QVBoxLayout(this);
+        page->setContentsMargins(16, 16, 16, 12);
+        page->setSpacing(16);
+        page->addLayout(body);
+        page->addLayout(row);
+        page->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    void CentreOnScreen()
+    {
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            if (box_.EscapeButton >= 0 && box_.EscapeButton < static_cast<int>(buttons_.size()))
+                buttons_[static_cast<std::size_t>(box_.EscapeButton)]->click();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+    // Reached only through the close box or the window manager now that Escape is handled above.
+    void reject() override { done(box_.CloseResult); }
+
+private:
+    const TMessageBox& box_;
+    std::vector<QPushButton*> buttons_;
+};
+
+}  // namespace
+
+TModalResult ShowMessageBoxDialog(const TMessageBox& box)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), box.Text.c_str());
+        const auto index = static_cast<std::size_t>(box.DefaultButton);
+        return index < box.Buttons.size() ? box.Buttons[index].Result : mrOk;
+    }
+    MessageBoxDialog dialog(box);
+    dialog.CentreOnScreen();
+    return dialog.exec();
+}

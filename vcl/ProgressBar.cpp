@@ -1,0 +1,58 @@
+// Progress bars over QProgressBar; the position is kept here so a read gives what was set.
+#include "ProgressBar.h"
+
+#include <QProgressBar>
+
+#include <algorithm>
+
+TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner)
+{
+    auto* bar = new QProgressBar;
+    bar->setTextVisible(false);
+    AttachWidget(bar);
+    Update();
+}
+
+void TProgressBar::SetMin(int value)
+{
+    min_ = value;
+    max_ = std::max(max_, min_);
+    SetPosition(position_);
+}
+
+void TProgressBar::SetMax(int value)
+{
+    max_ = value;
+    min_ = std::min(min_, max_);
+    SetPosition(position_);
+}
+
+void TProgressBar::SetPosition(int value)
+{
+    position_ = std::clamp(value, min_, max_);
+    Update();
+}
+
+void TProgressBar::StepIt()
+{
+    const int next = position_ + step_;
+    SetPosition(next > max_ ? min_ : next);
+}
+
+void TProgressBar::Update()
+{
+    if (auto* bar = static_cast<QProgressBar*>(Widget())) {
+        bar->setRange(min_, max_);
+        bar->setValue(position_);
+    }
+}
+
+void TProgressBar::ReadProperty(const String& name, const TLayoutValue& value)
+{
+    if (name == "Min") Min = value.AsInteger();
+    else if (name == "Max") Max = value.AsInteger();
+    else if (name == "Position") Position = value.AsInteger();
+    else if (name == "Step") Step = value.AsInteger();
+    else if (name == "Smooth") Smooth = value.AsBoolean();
+    else TWinControl::ReadProperty(name, value);
+}
