@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,9 @@ std::vector<GoodCase> GoodCases()
     return cases;
 }
 
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const GoodCase& c, std::ostream* out) { *out << c.Name; }
+
 class GoodBmp : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodBmp, DecodesToTheExpectedPixels)
@@ -276,6 +280,8 @@ std::vector<BadCase> BadCases()
     cases.push_back({"BitFieldMasksCutShort", masksCut, "truncated"});
     return cases;
 }
+
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.Name; }
 
 class BadBmp : public testing::TestWithParam<BadCase> {};
 

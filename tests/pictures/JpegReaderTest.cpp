@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include <jpeglib.h>
@@ -135,6 +136,9 @@ std::vector<Damage> Damages()
          }},
     };
 }
+
+// Test names and failure messages show the damage's name, not its bytes.
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.Name; }
 
 class DamagedJpeg : public testing::TestWithParam<Damage> {};
 

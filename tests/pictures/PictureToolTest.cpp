@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -186,6 +187,9 @@ std::vector<Refusal> Refusals()
          }},
     };
 }
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.Name; }
 
 class RefusedRun : public testing::TestWithParam<Refusal> {};
 
