@@ -20,7 +20,7 @@ void Put(Bytes& out, std::uint64_t value, int bytes)
 }
 
 // A BMP file described field by field; rows are given in stored order, unpadded.
-struct BmpSpec {
+struct BmpFields {
     std::uint32_t HeaderSize = 40;  // 12 (OS/2 core), 40, or 108 (v4, masks inside)
     std::int32_t Width = 1;
     std::int32_t Height = 1;  // negative: top-down
@@ -33,7 +33,7 @@ struct BmpSpec {
     std::vector<Bytes> Rows;
 };
 
-Bytes BuildBmp(const BmpSpec& s)
+Bytes BuildBmp(const BmpFields& s)
 {
     Bytes header;
     Put(header, s.HeaderSize, 4);
@@ -81,7 +81,7 @@ Bytes BuildBmp(const BmpSpec& s)
 
 struct GoodCase {
     std::string Name;
-    BmpSpec Spec;
+    BmpFields Fields;
     int Width, Height;
     std::vector<std::array<std::uint8_t, 3>> Expected;  // rows from the top
 };
@@ -90,7 +90,7 @@ std::vector<GoodCase> GoodCases()
 {
     std::vector<GoodCase> cases;
     {
-        BmpSpec s;
+        BmpFields s;
         s.Width = 3;
         s.Height = 2;
         s.Rows = {{3, 2, 1, 6, 5, 4, 9, 8, 7}, {30, 20, 10, 60, 50, 40, 90, 80, 70}};  // bottom row first
@@ -101,21 +101,21 @@ std::vector<GoodCase> GoodCases()
                          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.Width = 2;
         s.Bits = 32;
         s.Rows = {{3, 2, 1, 0xEE, 30, 20, 10, 0xEE}};  // blue, green, red, unused
         cases.push_back({"ThirtyTwoBitIgnoresTheFourthByte", s, 2, 1, {{1, 2, 3}, {10, 20, 30}}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.Width = 4;
         s.Bits = 16;  // 5-5-5 when no masks are given
         s.Rows = {{0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0x10, 0x42}};
         cases.push_back({"SixteenBitFiveFiveFive", s, 4, 1, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {132, 132, 132}}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.Width = 3;
         s.Bits = 16;
         s.Compression = 3;
@@ -124,7 +124,7 @@ std::vector<GoodCase> GoodCases()
         cases.push_back({"SixteenBitMasksAfterTheHeader", s, 3, 1, {{255, 0, 0}, {0, 130, 0}, {0, 0, 255}}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.HeaderSize = 108;
         s.Width = 2;
         s.Bits = 32;
@@ -134,7 +134,7 @@ std::vector<GoodCase> GoodCases()
         cases.push_back({"ThirtyTwoBitMasksInsideAVersionFourHeader", s, 2, 1, {{1, 2, 3}, {40, 50, 60}}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.Width = 3;
         s.Bits = 8;
         s.ColoursUsed = 3;
@@ -143,7 +143,7 @@ std::vector<GoodCase> GoodCases()
         cases.push_back({"EightBitShortColourTable", s, 3, 1, {{1, 2, 3}, {255, 0, 0}, {0, 128, 0}}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.Width = 3;
         s.Bits = 4;
         s.Palette.resize(16);
@@ -152,7 +152,7 @@ std::vector<GoodCase> GoodCases()
         cases.push_back({"FourBitOddWidth", s, 3, 1, {{16, 0, 254}, {240, 0, 240}, {112, 0, 248}}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.Width = 9;
         s.Bits = 1;
         s.Palette = {{{0, 0, 0}}, {{255, 255, 255}}};
@@ -163,7 +163,7 @@ std::vector<GoodCase> GoodCases()
         cases.push_back({"OneBitAcrossAByteBoundary", s, 9, 1, expected});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.HeaderSize = 12;
         s.Width = 2;
         s.Height = 2;
@@ -185,7 +185,7 @@ class GoodBmp : public testing::TestWithParam<GoodCase> {};
 TEST_P(GoodBmp, DecodesToTheExpectedPixels)
 {
     const GoodCase& c = GetParam();
-    const RgbImage image = DecodeBmp(BuildBmp(c.Spec));
+    const RgbImage image = DecodeBmp(BuildBmp(c.Fields));
     ASSERT_EQ(image.Width, c.Width);
     ASSERT_EQ(image.Height, c.Height);
     for (int i = 0; i < c.Width * c.Height; ++i) {
@@ -196,18 +196,18 @@ TEST_P(GoodBmp, DecodesToTheExpectedPixels)
 
 INSTANTIATE_TEST_SUITE_P(BmpReader, GoodBmp, testing::ValuesIn(GoodCases()), [](const auto& info) { return info.param.Name; });
 
-BmpSpec Plain24()
+BmpFields Plain24()
 {
-    BmpSpec s;
+    BmpFields s;
     s.Width = 2;
     s.Height = 2;
     s.Rows = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}};
     return s;
 }
 
-BmpSpec Paletted8()
+BmpFields Paletted8()
 {
-    BmpSpec s;
+    BmpFields s;
     s.Width = 2;
     s.Height = 2;
     s.Bits = 8;
@@ -231,7 +231,7 @@ void SetLe(Bytes& b, std::size_t at, std::uint64_t value, int bytes)
 std::vector<BadCase> BadCases()
 {
     std::vector<BadCase> cases;
-    auto with = [](BmpSpec s, auto change) {
+    auto with = [](BmpFields s, auto change) {
         change(s);
         return BuildBmp(s);
     };
@@ -242,26 +242,26 @@ std::vector<BadCase> BadCases()
     cases.push_back({"HeaderCutShort", Bytes(plain.begin(), plain.begin() + 30), "truncated"});
     cases.push_back({"FileHeaderOnly", Bytes{'B', 'M', 0, 0}, "truncated"});
     cases.push_back({"NotABitmap", Bytes{'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "not a BMP"});
-    cases.push_back({"UnknownHeaderSize", with(Plain24(), [](BmpSpec& s) { s.HeaderSize = 20; }), "unsupported BMP header"});
-    cases.push_back({"RunLengthEncoded", with(Paletted8(), [](BmpSpec& s) { s.Compression = 1; }), "run-length"});
-    cases.push_back({"EmbeddedJpeg", with(Plain24(), [](BmpSpec& s) { s.Compression = 4; }), "compression"});
-    cases.push_back({"NoWidth", with(Plain24(), [](BmpSpec& s) { s.Width = 0; }), "no pixels"});
-    cases.push_back({"NegativeWidth", with(Plain24(), [](BmpSpec& s) { s.Width = -2; }), "no pixels"});
-    cases.push_back({"NoHeight", with(Plain24(), [](BmpSpec& s) { s.Height = 0; }), "no pixels"});
-    cases.push_back({"HugeWidth", with(Plain24(), [](BmpSpec& s) { s.Width = 1 << 30; }), "too large"});
-    cases.push_back({"MostNegativeHeight", with(Plain24(), [](BmpSpec& s) { s.Height = INT32_MIN; }), "too large"});
-    cases.push_back({"SevenBitsPerPixel", with(Plain24(), [](BmpSpec& s) { s.Bits = 7; }), "bits per pixel"});
-    cases.push_back({"BitFieldsOnTwentyFourBits", with(Plain24(), [](BmpSpec& s) {
+    cases.push_back({"UnknownHeaderSize", with(Plain24(), [](BmpFields& s) { s.HeaderSize = 20; }), "unsupported BMP header"});
+    cases.push_back({"RunLengthEncoded", with(Paletted8(), [](BmpFields& s) { s.Compression = 1; }), "run-length"});
+    cases.push_back({"EmbeddedJpeg", with(Plain24(), [](BmpFields& s) { s.Compression = 4; }), "compression"});
+    cases.push_back({"NoWidth", with(Plain24(), [](BmpFields& s) { s.Width = 0; }), "no pixels"});
+    cases.push_back({"NegativeWidth", with(Plain24(), [](BmpFields& s) { s.Width = -2; }), "no pixels"});
+    cases.push_back({"NoHeight", with(Plain24(), [](BmpFields& s) { s.Height = 0; }), "no pixels"});
+    cases.push_back({"HugeWidth", with(Plain24(), [](BmpFields& s) { s.Width = 1 << 30; }), "too large"});
+    cases.push_back({"MostNegativeHeight", with(Plain24(), [](BmpFields& s) { s.Height = INT32_MIN; }), "too large"});
+    cases.push_back({"SevenBitsPerPixel", with(Plain24(), [](BmpFields& s) { s.Bits = 7; }), "bits per pixel"});
+    cases.push_back({"BitFieldsOnTwentyFourBits", with(Plain24(), [](BmpFields& s) {
                          s.Compression = 3;
                          s.Masks = {0xFF0000, 0xFF00, 0xFF};
                      }),
                      "bits per pixel"});
-    cases.push_back({"TwoPlanes", with(Plain24(), [](BmpSpec& s) { s.Planes = 2; }), "plane"});
-    cases.push_back({"ColourTableLongerThanPossible", with(Paletted8(), [](BmpSpec& s) { s.ColoursUsed = 300; }),
+    cases.push_back({"TwoPlanes", with(Plain24(), [](BmpFields& s) { s.Planes = 2; }), "plane"});
+    cases.push_back({"ColourTableLongerThanPossible", with(Paletted8(), [](BmpFields& s) { s.ColoursUsed = 300; }),
                      "colour table"});
-    cases.push_back({"PixelNamesAMissingColour", with(Paletted8(), [](BmpSpec& s) { s.Rows = {{0, 5}, {1, 0}}; }),
+    cases.push_back({"PixelNamesAMissingColour", with(Paletted8(), [](BmpFields& s) { s.Rows = {{0, 5}, {1, 0}}; }),
                      "missing colour"});
-    cases.push_back({"MaskWithGaps", with(Plain24(), [](BmpSpec& s) {
+    cases.push_back({"MaskWithGaps", with(Plain24(), [](BmpFields& s) {
                          s.Bits = 16;
                          s.Compression = 3;
                          s.Masks = {0x0F0F, 0x00F0, 0xF000};
@@ -271,7 +271,7 @@ std::vector<BadCase> BadCases()
     Bytes offsetPastEnd = BuildBmp(Plain24());
     SetLe(offsetPastEnd, 10, 0xFFFFFFF0u, 4);
     cases.push_back({"PixelOffsetPastTheEnd", offsetPastEnd, "truncated"});
-    Bytes masksCut = with(Plain24(), [](BmpSpec& s) {
+    Bytes masksCut = with(Plain24(), [](BmpFields& s) {
         s.Bits = 16;
         s.Compression = 3;
         s.Rows.clear();
