@@ -47,10 +47,15 @@ public:
     void DrawBoard();
     void DrawCell(std::int32_t column, std::int32_t row, std::int32_t value) override;
     void DrawFinishedPicture();
+    // Adds to the score that Label6 shows; the score is kept nowhere else.
+    void ChangeScore(std::int32_t points);
 
     explicit TForm1(TComponent* Owner);
+    ~TForm1() override;
     String ClassName() const override { return "TForm1"; }
     void Bind(TFormBinding& binding) override;
 };
 
 extern TForm1* Form1;
+// Clicks on the play area since the last won round; one counter for the whole program.
+extern std::int32_t ClickCount;

@@ -2,6 +2,8 @@
 #include "Bitmap.h"
 
 #include "Exception.h"
+#include "Dib.h"
+#include "Resources.h"
 
 #include <QImage>
 
@@ -42,10 +44,19 @@ void TBitmap::LoadFromPixels(int width, int height, const std::uint32_t* pixels)
     Changed();
 }
 
-void TBitmap::LoadFromResourceName(HINSTANCE, const String& name)
+void TBitmap::LoadFromResourceName(HINSTANCE module, const String& name)
 {
-    // Reading bitmap resources from a module is added with the picture library.
-    throw EResNotFound("Resource " + name + " not found");
+    const HRSRC resource = FindResourceA(module, name.c_str(), RT_BITMAP);
+    if (!resource) throw EResNotFound("Resource " + name + " not found");
+    const void* bytes = LockResource(LoadResource(module, resource));
+    DibImage decoded;
+    try {
+        decoded = DecodeDib(bytes, SizeofResource(module, resource));
+    } catch (const DibError& error) {
+        throw EInvalidGraphic("Bitmap resource " + name + " is damaged: " + error.what());
+    }
+    // Decoding is finished before the image changes, so a damaged resource leaves it as it was.
+    LoadFromPixels(decoded.Width, decoded.Height, decoded.Pixels.data());
 }
 
 void TBitmap::Assign(TPersistent* source)

@@ -33,6 +33,11 @@ class EInvalidGraphicOperation : public Exception {
     using Exception::Exception;
 };
 
+// Image data that cannot be read: a damaged or unsupported bitmap.
+class EInvalidGraphic : public Exception {
+    using Exception::Exception;
+};
+
 // A window layout that names a class, field, handler or setting this program does not have.
 class ELayoutError : public Exception {
     using Exception::Exception;
