@@ -8,7 +8,7 @@ mode=${1:-play}
 
 build_packages=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-nanum
                 libgl-dev libgtest-dev libbenchmark-dev)
-test_packages=(xvfb xauth x11-utils xdotool icoutils python3 python3-pefile binutils-mingw-w64-x86-64 cpp
+test_packages=(xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3-pefile binutils-mingw-w64-x86-64 cpp
                clang libclang-rt-14-dev appstream desktop-file-utils lintian dpkg-dev file fakeroot)
 
 case "$mode" in
