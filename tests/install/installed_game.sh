@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Installs the game the two ways a user would, then plays the first seconds of it from there:
+#   1. `cmake --install` into an unusual prefix (the install must not depend on where it lands);
+#   2. the Debian package CPack builds, checked by lintian and unpacked into a scratch root.
+# Each time the installed game must open its window, deal round 1 from the installed picture
+# library when Start is clicked, and end with status 0 when Exit is clicked.
+#   installed_game.sh BUILD_DIR
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in Xvfb xdotool convert desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh test installs it)"
+done
+
+# A display of our own, on the first free number from 90.
+display=90
+while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY=":$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Mean and spread (0..1) of a square of the screen, relative to the window's client area.
+region() {  # x y size
+  convert "$work/shot.png" -crop "$3x$3+$((win_x + $1))+$((win_y + $2))" -colorspace gray \
+    -format '%[fx:mean] %[fx:standard_deviation]' info:
+}
+
+play_installed() {  # program what
+  local program=$1 what=$2
+  echo "-- $what: $program"
+  "$program" >"$work/game.log" 2>&1 &
+  local pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --name '^Tavelo \^\^$' | head -n 1) || fail "$what: no window appeared"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  win_x=$X win_y=$Y
+  [[ "$WIDTH" == 448 && "$HEIGHT" == 323 ]] || fail "$what: window is ${WIDTH}x${HEIGHT}, not 448x323"
+
+  # Start (Button1 at 328,291, 56 x 25). Round 1's deal leaves the top-left cell empty (white)
+  # and the cell right of it showing part of the picture.
+  xdotool mousemove $((win_x + 356)) $((win_y + 303)) click 1
+  sleep 1.5
+  import -window root "$work/shot.png"
+  read -r mean spread <<<"$(region 21 21 80)"
+  awk -v m="$mean" -v s="$spread" 'BEGIN { exit !(m > 0.99 && s < 0.01) }' ||
+    fail "$what: the empty cell is not white after Start (mean $mean, spread $spread); see $(cat "$work/game.log")"
+  read -r mean spread <<<"$(region 122 21 80)"
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.03) }' || fail "$what: no picture in the tile next to the empty cell"
+
+  # Exit (Button2 at 385,291).
+  xdotool mousemove $((win_x + 413)) $((win_y + 303)) click 1
+  local status=0
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "$what: still running after Exit"; }
+  wait "$pid" || status=$?
+  [[ $status == 0 ]] || fail "$what: exit status $status"
+  echo "   window, Start and Exit work (exit status 0)"
+}
+
+# 1. cmake --install into a prefix nobody would choose.
+prefix="$work/some where/else"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+desktop-file-validate "$prefix/share/applications/org.tavelo.Tavelo.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.tavelo.Tavelo.metainfo.xml" || fail "metainfo"
+[[ -f "$prefix/share/icons/hicolor/32x32/apps/org.tavelo.Tavelo.png" ]] || fail "no 32x32 icon"
+[[ -f "$prefix/share/icons/hicolor/256x256/apps/org.tavelo.Tavelo.png" ]] || fail "no 256x256 icon"
+[[ ! -e "$prefix/bin/redo_dll.dll" ]] || fail "the picture library belongs in the library folder"
+play_installed "$prefix/bin/tavelo" "cmake --install"
+
+# 2. The Debian package.
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null) || fail "cpack"
+deb=$(ls "$work"/package/*.deb)
+echo "-- $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" || fail "lintian reports errors"
+fi
+dpkg-deb -x "$deb" "$work/root"
+play_installed "$work/root/usr/bin/tavelo" "unpacked .deb"
+echo "installed game: all checks passed"
