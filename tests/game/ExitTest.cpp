@@ -1,0 +1,88 @@
+// Leaving the game: Exit gives the picture library and the picture back before the window
+// closes; the close box closes it without them. Either way the event loop ends.
+#include "BoxRecorder.h"
+#include "GameWindow.h"
+#include "ModuleData.h"
+
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+struct Leaving {
+    const char* Name;
+    std::function<void()> Leave;
+    bool ReleasesFirst;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.Name; }
+
+const Leaving Ways[] = {
+    {"TheExitButton", [] { QTest::mouseClick(Form1->Button2->Widget(), Qt::LeftButton); }, true},
+    {"TheCloseBox", [] { Form1->Widget()->close(); }, false},
+};
+
+// Notes what the window still holds at the moment it is asked to close.
+class CloseWatcher : public QObject {
+public:
+    explicit CloseWatcher(HMODULE library) : library_(library) {}
+    int Closes = 0;
+    bool LibraryLive = false;
+    bool PictureHeld = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            ++Closes;
+            LibraryLive = IsLiveModule(library_);
+            PictureHeld = Form1 && Form1->LevelPicture;
+        }
+        return false;
+    }
+
+private:
+    HMODULE library_;
+};
+
+class LeavingTheGame : public GameWindowTest, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingTheGame, EndsTheLoop)
+{
+    const Leaving& way = GetParam();
+    BoxRecorder boxes;
+    PressStart();  // in the middle of a round, the clock on
+    const HMODULE library = Form1->PictureLibrary;
+    ASSERT_TRUE(IsLiveModule(library));
+    ASSERT_NE(Form1->LevelPicture, nullptr);
+    CloseWatcher watcher(library);
+    Form1->Widget()->installEventFilter(&watcher);
+
+    bool gaveUp = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        gaveUp = true;
+        Application->Terminate();
+    });
+    watchdog.start(5000);
+    QTimer::singleShot(0, way.Leave);
+    Application->Run();  // returns once the window has closed
+
+    EXPECT_FALSE(gaveUp) << "the window did not close";
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(watcher.Closes, 1);
+    EXPECT_EQ(watcher.LibraryLive, !way.ReleasesFirst);
+    EXPECT_EQ(watcher.PictureHeld, !way.ReleasesFirst);
+    EXPECT_TRUE(boxes.Boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheGame, ::testing::ValuesIn(Ways),
+                         [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.Name); });
+
+}  // namespace

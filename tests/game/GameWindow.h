@@ -1,0 +1,82 @@
+// The game window made for one test as the program makes it, and the player's hands on it.
+#pragma once
+
+#include "RoundGenerator.h"
+#include "Unit1.h"
+
+#include <QImage>
+#include <QPoint>
+#include <Qt>
+
+#include <gtest/gtest.h>
+
+#include <iosfwd>
+
+// What the player can use at a moment: the Start button, the play area and the clock.
+struct UsableControls {
+    bool Start;
+    bool PlayArea;
+    bool Clock;
+    friend bool operator==(const UsableControls&, const UsableControls&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const UsableControls& controls);
+
+inline constexpr UsableControls Ready{true, false, false};
+inline constexpr UsableControls Playing{false, true, true};
+inline constexpr UsableControls Stalled{false, false, false};
+inline constexpr UsableControls Finished{false, false, false};
+
+// The controls as the window's properties say, failing the test when a Qt widget disagrees.
+UsableControls ControlsNow();
+
+// Clears what the program keeps for its whole run: the one random source and the click count.
+void ResetProcessState();
+
+// Creates Form1 from the real layout and shows it; the clock only ticks when a test calls Tick(),
+// so a slow machine cannot slip an extra second into an exact score.
+void CreateGameWindow();
+void DestroyGameWindow();
+
+// A press and release of Start, through the window system as a player's click arrives.
+void PressStart();
+// A click on the drawn centre of a cell of the current grid, through the window system.
+void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton);
+// The same, at a pixel of the play area.
+void ClickPlayArea(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// The centre of cell (column, row) as drawn: pitch d + 1.
+QPoint CellCentre(int gridSize, int column, int row);
+// Clock ticks delivered as the event loop delivers them.
+void Ticks(int count);
+// Label6 read as the game reads it.
+int Score();
+// Every tile home but the last one slid up into the empty cell: one click on the bottom-right
+// cell wins. Returns that cell.
+QPoint OneSlideFromSolved();
+// Every tile home but the 2 x 2 block in the bottom-right corner turned once round, which leaves
+// the empty cell in the corner and the board unsolved, so a click that moves nothing wins nothing.
+void OneTurnFromSolved();
+// Wins the round being played with one click: the one that slides the last tile home.
+void WinRound();
+// A fresh deal of `level` as the game makes it, from `generator` (which advances).
+PuzzleBoard DealOf(std::int32_t level, RandomSource& generator);
+// Compares the active square of the window's board with `expected`.
+::testing::AssertionResult SameBoard(const PuzzleBoard& actual, const PuzzleBoard& expected);
+
+// Everything the player can see or use, and the game's fields behind it.
+struct WindowSnapshot {
+    UsableControls Controls;
+    String Clicks, Round, Score;
+    int Bar, Level, Count, GridSize;
+    PuzzleBoard Board;
+    QImage PlayArea, Preview;  // as shown on screen
+};
+WindowSnapshot SnapshotNow();
+// Names every difference between two snapshots.
+::testing::AssertionResult SameSnapshot(const WindowSnapshot& after, const WindowSnapshot& before);
+
+// A fixture holding a fresh game window and fresh process-wide state.
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -1,0 +1,139 @@
+// The real boxes and the real clock together: the preview's message stays open while the clock
+// runs out inside its loop, the time-up question opens over it and is answered from the keyboard.
+#include "GameWindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString NoCheatText = QString::fromUtf8("치트키는 없어여\n\t^^수거;;;");
+const QString TimeUpText = QString::fromUtf8("이런 시간이 부족하네요...\n다시 하실래요?");
+
+QString Text(QDialog* box)
+{
+    const auto* label = box ? box->findChild<QLabel*>("text") : nullptr;
+    return label ? label->text() : QString();
+}
+
+void Press(QDialog* box, Qt::Key key) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key); }
+
+// What a player at the screen does next, once the topmost box is the one the step waits for.
+struct Step {
+    const char* WaitingFor;
+    std::function<bool(QDialog* top)> Act;  // false: not there yet
+};
+
+// Runs the steps from a polling timer, which keeps firing inside every nested loop. A step that
+// does not come within the deadline fails the test, and every box is then closed so that the
+// loops unwind instead of hanging.
+class Player {
+public:
+    explicit Player(std::vector<Step> steps) : steps_(std::move(steps))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start(1);
+    }
+    bool Done() const { return next_ == steps_.size(); }
+
+private:
+    void Poll()
+    {
+        auto* top = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (givenUp_) {
+            if (top) top->reject();
+            return;
+        }
+        if (Done()) return poll_.stop();
+        if (steps_[next_].Act(top)) {
+            ++next_;
+        } else if (deadline_.hasExpired()) {
+            ADD_FAILURE() << "gave up waiting for " << steps_[next_].WaitingFor;
+            givenUp_ = true;
+        }
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    bool givenUp_ = false;
+    QDeadlineTimer deadline_{5000};
+    QTimer poll_;
+};
+
+using NestedLoops = GameWindowTest;
+
+TEST_F(NestedLoops, TheClockRunsOutUnderThePreviewsMessageAndTheQuestionOpensOverIt)
+{
+    const TMessageBoxHandler seam = SetMessageBoxHandler({});  // the real boxes
+    PressStart();
+    const int score = Score(), clicks = ClickCount;
+    Form1->ProgressBar1->Position = 280;  // 20 ticks from full
+    Form1->Timer1->Interval = 10;
+
+    QDialog* noCheat = nullptr;
+    int barWhenOpened = -1, scoreWhenOpened = 0, clicksWhileOpen = -1;
+    bool noCheatStillOpen = false;
+    int barWhenAsked = -1, scoreWhenAsked = 0;
+    UsableControls whenAsked{}, afterYes{};
+    int barAfterYes = -1;
+
+    Player player({
+        {"the preview's message",
+         [&](QDialog* top) {
+             if (Text(top) != NoCheatText) return false;
+             noCheat = top;
+             barWhenOpened = Form1->ProgressBar1->Position;
+             scoreWhenOpened = Score();
+             ClickCell(0, 0);  // the window behind the box takes no clicks
+             clicksWhileOpen = ClickCount;
+             return true;
+         }},
+        {"the time-up question over it",
+         [&](QDialog* top) {
+             if (top == noCheat || Text(top) != TimeUpText) return false;
+             noCheatStillOpen = noCheat->isVisible();
+             barWhenAsked = Form1->ProgressBar1->Position;
+             scoreWhenAsked = Score();
+             whenAsked = ControlsNow();
+             Press(top, Qt::Key_Return);  // Enter answers Yes
+             return true;
+         }},
+        {"the preview's message again, the question answered",
+         [&](QDialog* top) {
+             if (top != noCheat) return false;
+             afterYes = ControlsNow();
+             barAfterYes = Form1->ProgressBar1->Position;
+             Press(top, Qt::Key_Return);
+             return true;
+         }},
+    });
+    QTest::mouseDClick(Form1->Image2->Widget(), Qt::LeftButton);  // returns when its box closes
+    SetMessageBoxHandler(seam);
+
+    ASSERT_TRUE(player.Done());
+    EXPECT_LT(barWhenOpened, 300) << "the clock must still have had ticks to give";
+    EXPECT_EQ(clicksWhileOpen, clicks);
+    EXPECT_TRUE(noCheatStillOpen);
+    EXPECT_EQ(barWhenAsked, 300);
+    EXPECT_EQ(scoreWhenAsked, score - 20);
+    EXPECT_LT(scoreWhenAsked, scoreWhenOpened) << "ticks must have come while the box was open";
+    EXPECT_EQ(whenAsked, Stalled);
+    EXPECT_EQ(afterYes, Ready);
+    EXPECT_EQ(barAfterYes, 0);
+
+    EXPECT_EQ(ControlsNow(), Ready);
+    EXPECT_EQ(Form1->ProgressBar1->Position, 0);
+    EXPECT_EQ(Score(), score - 20);
+    EXPECT_EQ(ClickCount, clicks);
+    EXPECT_EQ(Form1->Level, 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
