@@ -6,6 +6,7 @@
 #include "DisplayCheck.h"
 #include "Form.h"
 #include "QtSupport.h"
+#include "StartupMark.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <system_error>
 
 namespace {
@@ -30,6 +33,29 @@ String ProgramPath()
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? String("tavelo") : path.string();
+}
+
+struct HeldMessage {
+    QtMsgType Type;
+    std::string Category;
+    QString Text;
+};
+
+String StartupProgramName;
+String StartupFailure;
+std::vector<HeldMessage> HeldMessages;
+
+// While Qt starts, its messages are held back. When its platform cannot start, Qt's last word
+// is a fatal message and then an abort with a core dump; the program ends before that, with
+// one line of its own and a plain failing status.
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: %s\n", StartupProgramName.c_str(), StartupFailure.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    HeldMessages.push_back({type, context.category ? context.category : "", text});
 }
 
 }  // namespace
@@ -67,15 +93,24 @@ void TApplication::Initialize()
 {
     if (!QCoreApplication::instance()) {
         static const String program = ProgramPath();
-        const String problem = DisplayProblem();
+        const DisplaySettings display = CurrentDisplaySettings();
+        const String problem = DisplayProblem(display);
+        StartupProgramName = std::filesystem::path(program).filename().string();
         if (!problem.empty()) {
-            const String name = std::filesystem::path(program).filename().string();
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
+            std::fprintf(stderr, "%s: %s\n", StartupProgramName.c_str(), problem.c_str());
             std::exit(1);
         }
         static char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
         static int argc = 1;
+        StartupFailure = DisplayFailure(display);
+        const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
         ownQt_ = new QApplication(argc, argv);
+        qInstallMessageHandler(previous);
+        for (const HeldMessage& held : HeldMessages) {
+            const QMessageLogContext context(nullptr, 0, nullptr, held.Category.c_str());
+            previous(held.Type, context, held.Text);
+        }
+        HeldMessages.clear();
         // The loop ends when the main form closes, not when some last window does.
         QApplication::setQuitOnLastWindowClosed(false);
     }
@@ -100,6 +135,7 @@ void TApplication::Run()
 {
     if (!mainForm_) return;
     terminated_ = false;
+    MarkFirstExposure(mainForm_->Widget());
     mainForm_->Show();
     QApplication::exec();
     terminated_ = true;

@@ -1,8 +1,7 @@
-// The X client library is loaded at run time: it is there wherever Qt's X platform works, and
-// the program needs no build-time dependency for one probe.
+// Judged from the environment alone. Probing the X server first was tried and dropped: a
+// connection opened and closed just before Qt opens its own makes the server slow to accept,
+// and now and then refuse, the next one.
 #include "DisplayCheck.h"
-
-#include <dlfcn.h>
 
 #include <cstdlib>
 
@@ -30,35 +29,19 @@ DisplaySettings CurrentDisplaySettings()
     return {Env("QT_QPA_PLATFORM"), Env("DISPLAY"), Env("WAYLAND_DISPLAY")};
 }
 
-bool CanConnectToX11(const String& display)
+String DisplayProblem(const DisplaySettings& settings)
 {
-    void* library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "xcb_disconnect"));
-    bool ok = false;
-    if (connect && hasError && disconnect) {
-        void* connection = connect(display.empty() ? nullptr : display.c_str(), nullptr);
-        ok = connection && hasError(connection) == 0;
-        if (connection) disconnect(connection);  // an erroneous connection must be freed too
-    }
-    dlclose(library);
-    return ok;
+    if (DisplayNeedOf(settings) == DisplayNeed::X11 && settings.X11Display.empty())
+        return "cannot open the display (is DISPLAY set?)";
+    return {};
 }
 
-String DisplayProblem()
+String DisplayFailure(const DisplaySettings& settings)
 {
-    const DisplaySettings settings = CurrentDisplaySettings();
     switch (DisplayNeedOf(settings)) {
-    case DisplayNeed::None:
-    case DisplayNeed::Wayland: return {};
-    case DisplayNeed::X11: break;
+    case DisplayNeed::X11: return "cannot open the display " + settings.X11Display;
+    case DisplayNeed::Wayland: return "cannot open the Wayland display " + settings.WaylandDisplay;
+    case DisplayNeed::None: break;
     }
-    if (settings.X11Display.empty()) return "cannot open the display (is DISPLAY set?)";
-    if (!CanConnectToX11(settings.X11Display)) return "cannot open the display " + settings.X11Display;
-    return {};
+    return "cannot start the window system platform " + settings.Platform;
 }

@@ -1,5 +1,6 @@
-// Whether a window can be shown at all, decided before Qt is started: Qt ends the process with
-// an abort when its platform cannot connect, so the program asks first.
+// Whether a window can be shown at all. Qt ends the process with an abort when its platform
+// cannot connect; the application asks these questions first, and catches Qt's own verdict
+// while it starts (see TApplication::Initialize), so the player gets one clear line instead.
 #pragma once
 
 #include "String.h"
@@ -11,17 +12,15 @@ struct DisplaySettings {
 };
 
 enum class DisplayNeed {
-    None,        // a platform that needs no display server (offscreen, vnc, framebuffer ...)
-    Wayland,     // the Wayland platform chosen explicitly: Qt connects itself
-    X11,         // an X server must answer
+    None,     // a platform that needs no display server (offscreen, vnc, framebuffer ...)
+    Wayland,  // the Wayland platform chosen explicitly: Qt connects itself
+    X11,      // an X server must answer
 };
 
 DisplayNeed DisplayNeedOf(const DisplaySettings& settings);
 DisplaySettings CurrentDisplaySettings();
 
-// Tries a connection to the X server named by `display` (empty: the default); false when
-// none answers or the X client library is missing.
-bool CanConnectToX11(const String& display);
-
-// Empty when a window can be shown; otherwise one line saying why not.
-String DisplayProblem();
+// Empty when nothing speaks against showing a window; otherwise why not, in a few words.
+String DisplayProblem(const DisplaySettings& settings);
+// Says why a platform that was expected to work did not start.
+String DisplayFailure(const DisplaySettings& settings);

@@ -1,4 +1,4 @@
-// Deciding, before Qt starts, whether a window can be shown.
+// Deciding, before Qt starts, whether a window can be shown, and what to say when it cannot.
 #include "DisplayCheck.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,29 @@ TEST(DisplayCheck, OnlyTheXPlatformNeedsAnXServer)
         EXPECT_EQ(DisplayNeedOf({platform, ":0", ""}), need) << "'" << platform << "'";
 }
 
-TEST(DisplayCheck, AServerNobodyRunsDoesNotAnswer)
+struct ProblemCase {
+    DisplaySettings Settings;
+    const char* Problem;
+};
+
+TEST(DisplayCheck, AMissingXDisplayIsAProblemBeforeQtStarts)
 {
-    EXPECT_FALSE(CanConnectToX11(":4711"));
+    const ProblemCase cases[] = {
+        {{"", "", ""}, "cannot open the display (is DISPLAY set?)"},
+        {{"xcb", "", "wayland-0"}, "cannot open the display (is DISPLAY set?)"},
+        {{"", ":0", ""}, ""},
+        {{"offscreen", "", ""}, ""},
+        {{"wayland", "", "wayland-0"}, ""},
+    };
+    for (const auto& [settings, problem] : cases)
+        EXPECT_EQ(DisplayProblem(settings), problem) << "'" << settings.Platform << "' '" << settings.X11Display << "'";
+}
+
+TEST(DisplayCheck, AFailedStartNamesWhatDidNotAnswer)
+{
+    EXPECT_EQ(DisplayFailure({"", ":4711", ""}), "cannot open the display :4711");
+    EXPECT_EQ(DisplayFailure({"wayland", "", "wayland-9"}), "cannot open the Wayland display wayland-9");
+    EXPECT_EQ(DisplayFailure({"eglfs", "", ""}), "cannot start the window system platform eglfs");
 }
 
 }  // namespace

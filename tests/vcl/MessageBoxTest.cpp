@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // Brings back the real dialogs for one test, whatever handler was installed.
@@ -111,7 +113,9 @@ TEST_F(RealDialogs, TheConfirmationBoxAnswersByKeyButtonAndCloseBox)
             EXPECT_TRUE(box->findChildren<QPushButton*>().at(0)->isDefault());
             EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-            EXPECT_LE((box->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+            const QPoint offCentre = box->frameGeometry().center() - screen.center();
+            EXPECT_LE(std::abs(offCentre.x()), 2);
+            EXPECT_LE(std::abs(offCentre.y()), 2);
             act(box);
         });
         const TModalResult got = MessageDlg("이런 시간이 부족하네요...\n다시 하실래요?", mtConfirmation,

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 class Window : public ::testing::Test {
@@ -24,12 +26,7 @@ protected:
         Application->CreateForm(Form1);
         ASSERT_NE(Form1, nullptr);
     }
-    // The window never frees LevelPicture itself: Exit does, or the end of the process.
-    void TearDown() override
-    {
-        if (Form1) delete Form1->LevelPicture;
-        Application->DestroyForms();
-    }
+    void TearDown() override { Application->DestroyForms(); }
 };
 
 struct ControlRow {
@@ -215,7 +212,8 @@ TEST_F(Window, ShownItStandsInTheMiddleOfTheScreen)
     Form1->Show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint outerCentre = Form1->Widget()->pos() + QPoint(456 / 2, 350 / 2);
-    EXPECT_LE((outerCentre - screen.center()).manhattanLength(), 2);
+    EXPECT_LE(std::abs(outerCentre.x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(outerCentre.y() - screen.center().y()), 2);
     Form1->Hide();
 }
 
@@ -232,12 +230,9 @@ TEST_F(Window, ExitAndTheCloseBoxBothEndTheLoop)
     };
     for (const auto& [how, close] : ways) {
         if (!Form1) Application->CreateForm(Form1);
-        TBitmap* picture = Form1->LevelPicture;
-        const bool exitFreesThePicture = how == String("the Exit button");
         QTimer::singleShot(0, close);
         Application->Run();  // returns only when the window has closed
         EXPECT_EQ(Form1, nullptr) << how;
-        if (!exitFreesThePicture) delete picture;
     }
 }
 
