@@ -49,8 +49,8 @@ QPoint CellCentre(int gridSize, int column, int row);
 void Ticks(int count);
 // Label6 read as the game reads it.
 int Score();
-// Every tile home but the last one slid up into the empty cell: one click on the bottom-right
-// cell wins. Returns that cell.
+// Every tile home but the one above the empty corner, slid down into it: a click on the
+// bottom-right cell slides it back and wins. Returns that cell.
 QPoint OneSlideFromSolved();
 // Every tile home but the 2 x 2 block in the bottom-right corner turned once round, which leaves
 // the empty cell in the corner and the board unsolved, so a click that moves nothing wins nothing.
@@ -59,7 +59,7 @@ void OneTurnFromSolved();
 void WinRound();
 // A fresh deal of `level` as the game makes it, from `generator` (which advances).
 PuzzleBoard DealOf(std::int32_t level, RandomSource& generator);
-// Compares the active square of the window's board with `expected`.
+// Compares the active square of `actual` with `expected`, naming the first cell that differs.
 ::testing::AssertionResult SameBoard(const PuzzleBoard& actual, const PuzzleBoard& expected);
 
 // Everything the player can see or use, and the game's fields behind it.

@@ -9,7 +9,7 @@ closer=$2
 if [ "${3-}" != --inside ]; then
     for tool in Xvfb xvfb-run xdotool; do
         if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed, so there is no X server to run the program on"
+            echo "skipped: $tool is not installed, so the program cannot be run and clicked on a virtual X server"
             exit 77
         fi
     done
