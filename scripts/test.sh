@@ -12,6 +12,13 @@ failed=0
 
 scripts/setup.sh test
 
+# Rebuilds of an unchanged tree (a second run, another clone) come from the compiler cache.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
 # Runs one CTest suite and adds its counts to the totals.
 run_suite() {
   local dir=$1 log
@@ -34,16 +41,16 @@ run_suite() {
 }
 
 echo "== plain build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+cmake -S . -B build "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$jobs"
 
 echo "== sanitizer build (ASan + UBSan)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
+cmake -S . -B build-asan "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
 
 if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
   echo "== fuzzing the picture library reader for ${fuzz_seconds} s"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELO_CORE_ONLY=ON \
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELO_CORE_ONLY=ON \
     -DTAVELO_FUZZ=ON -DBUILD_TESTING=OFF -DTAVELO_BENCHMARKS=OFF
   cmake --build build-fuzz -j "$jobs"
   if fuzz/run.sh build-fuzz "$fuzz_seconds" build/bin/redo_dll.dll; then
