@@ -1,6 +1,7 @@
 // Bitmap storage and the conversions into it.
 #include "Bitmap.h"
 
+#include "BitmapLoadReport.h"
 #include "Exception.h"
 #include "Dib.h"
 #include "Resources.h"
@@ -47,12 +48,17 @@ void TBitmap::LoadFromPixels(int width, int height, const std::uint32_t* pixels)
 void TBitmap::LoadFromResourceName(HINSTANCE module, const String& name)
 {
     const HRSRC resource = FindResourceA(module, name.c_str(), RT_BITMAP);
-    if (!resource) throw EResNotFound("Resource " + name + " not found");
+    if (!resource) {
+        // The box says only what is missing; where it was looked for goes to standard error.
+        ReportBitmapLoadFailure(module, name, "");
+        throw EResNotFound("Resource " + name + " not found");
+    }
     const void* bytes = LockResource(LoadResource(module, resource));
     DibImage decoded;
     try {
         decoded = DecodeDib(bytes, SizeofResource(module, resource));
     } catch (const DibError& error) {
+        ReportBitmapLoadFailure(module, name, error.what());
         throw EInvalidGraphic("Bitmap resource " + name + " is damaged: " + error.what());
     }
     // Decoding is finished before the image changes, so a damaged resource leaves it as it was.

@@ -21,12 +21,18 @@ std::map<const ModuleData*, std::unique_ptr<ModuleData>>& LiveModules()
     return modules;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path)
+// The file's bytes, or why there are none to make a module of.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, ModuleLookOutcome& outcome)
 {
     std::error_code error;
+    outcome = ModuleLookOutcome::Unreadable;
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > MaxModuleFileSize) return std::nullopt;
+    if (error) return std::nullopt;
+    if (size > MaxModuleFileSize) {
+        outcome = ModuleLookOutcome::TooLarge;
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
@@ -36,10 +42,31 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     return bytes;
 }
 
-HMODULE LoadFile(const std::filesystem::path& path)
+// Loads the file and notes in `look` how that went.
+HMODULE LoadFile(const std::filesystem::path& path, ModuleLook& look)
 {
-    auto bytes = ReadWholeFile(path);
-    return bytes ? LoadModuleFromBytes(std::move(*bytes)) : nullptr;
+    auto bytes = ReadWholeFile(path, look.Outcome);
+    if (!bytes) return nullptr;
+    HMODULE module = LoadModuleFromBytes(std::move(*bytes));
+    look.Outcome = module ? ModuleLookOutcome::Loaded : ModuleLookOutcome::NotAModule;
+    return module;
+}
+
+// Looks at `file` and loads it when it is a regular file; false when there is none, so a search
+// goes on past it.
+bool LookAt(const std::filesystem::path& file, ModuleLook& look, HMODULE& module)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (std::filesystem::is_regular_file(status)) {
+        module = LoadFile(file, look);
+        return true;
+    }
+    const bool absent = !error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+    look.Outcome = std::filesystem::exists(status) ? ModuleLookOutcome::NotAFile
+                   : absent                        ? ModuleLookOutcome::Missing
+                                                   : ModuleLookOutcome::Unreadable;
+    return false;
 }
 
 } // namespace
@@ -61,18 +88,25 @@ HMODULE LoadModuleFromBytes(std::vector<std::uint8_t> bytes)
 
 HMODULE LoadLibraryA(LPCSTR fileName)
 {
-    if (fileName == nullptr || *fileName == '\0') return nullptr;
-    const std::string name(fileName);
-    if (name.find('/') != std::string::npos) return LoadFile(name);
-    for (const std::string& folder : ModuleSearchFolders()) {
-        // An empty folder would turn the name into one relative to the current directory.
-        if (folder.empty()) continue;
-        const std::filesystem::path candidate = std::filesystem::path(folder) / name;
-        std::error_code error;
-        // As on Windows, the first file found decides: a damaged one fails the load.
-        if (std::filesystem::is_regular_file(candidate, error)) return LoadFile(candidate);
+    ModuleSearchRecord record;
+    HMODULE module = nullptr;
+    if (fileName != nullptr && *fileName != '\0') {
+        const std::filesystem::path given(fileName);
+        record.FileName = given.filename().string();
+        if (given.string().find('/') != std::string::npos) {
+            LookAt(given, record.Looks.emplace_back(given.parent_path().string()), module);
+        } else {
+            for (const std::string& folder : ModuleSearchFolders()) {
+                // An empty folder would turn the name into one relative to the current directory.
+                if (folder.empty()) continue;
+                // As on Windows, the first file found decides: a damaged one fails the load.
+                if (LookAt(std::filesystem::path(folder) / given, record.Looks.emplace_back(folder), module)) break;
+            }
+        }
     }
-    return nullptr;
+    record.Module = module;
+    RecordModuleSearch(std::move(record));
+    return module;
 }
 
 BOOL FreeLibrary(HMODULE module)

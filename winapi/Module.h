@@ -9,7 +9,8 @@
 
 // A bare file name is looked for in ModuleSearchFolders() in order, the first existing file
 // deciding; a name with '/' is opened as given. nullptr if the file is missing, unreadable,
-// larger than MaxModuleFileSize, or not a sound PE32/PE32+ file.
+// larger than MaxModuleFileSize, or not a sound PE32/PE32+ file. What it saw in each folder is
+// kept as LastModuleSearch() (ModuleSearch.h).
 HMODULE LoadLibraryA(LPCSTR fileName);
 // 1 after releasing a module from this loader; 0 for nullptr or a handle it does not know.
 BOOL FreeLibrary(HMODULE module);

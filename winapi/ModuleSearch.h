@@ -1,14 +1,55 @@
-// Where LoadLibraryA looks for a bare file name, with a seam for tests.
+// Where LoadLibraryA looks for a bare file name, what it saw in each folder, and a seam for tests.
 #pragma once
+
+#include "WinTypes.h"
 
 #include <string>
 #include <vector>
 
-// The program's own folder, then the folder the install puts libraries in (the program's folder
-// joined with TAVELO_MODULE_SUBDIR). Never the current directory. Empty if the program's own
-// path cannot be read.
+// The program's own folder, then the player's data folder (PlayerDataFolder), then the folder the
+// install puts libraries in (the program's folder joined with TAVELO_MODULE_SUBDIR). Never the
+// current directory. Without the program's own path only the player's folder is left.
 std::vector<std::string> DefaultModuleSearchFolders();
+// The same list for a program in `programFolder` ("" when unknown) and these values of
+// XDG_DATA_HOME and HOME (nullptr when unset).
+std::vector<std::string> ModuleSearchFoldersFor(const std::string& programFolder, const char* xdgDataHome,
+                                                const char* home);
+// "$XDG_DATA_HOME/tavelo", or "$HOME/.local/share/tavelo" when XDG_DATA_HOME is unset, empty or
+// relative (the base-directory rules ignore a relative one); "" when HOME is needed but unset,
+// empty or relative, since a relative folder would be one in the current directory.
+std::string PlayerDataFolder(const char* xdgDataHome, const char* home);
+
 // The folders in use: the defaults unless a test has set others.
 std::vector<std::string> ModuleSearchFolders();
 void SetModuleSearchFolders(std::vector<std::string> folders);
 void ResetModuleSearchFolders();
+
+// What one folder of the search held under the file name.
+enum class ModuleLookOutcome {
+    Missing,     // nothing of that name: the search goes on
+    NotAFile,    // a folder or other non-file of that name: passed over, the search goes on
+    Unreadable,  // a file that could not be read (or a folder that could not be looked in, which
+                 // the search passes over)
+    TooLarge,    // a file over MaxModuleFileSize: the search ends without a module
+    NotAModule,  // a file that is no sound PE image: the search ends without a module
+    Loaded,      // the module the search returned
+};
+
+struct ModuleLook {
+    std::string Folder;
+    ModuleLookOutcome Outcome = ModuleLookOutcome::Missing;
+    friend bool operator==(const ModuleLook&, const ModuleLook&) = default;
+};
+
+// One LoadLibraryA of a bare file name: every folder it looked in, in order, up to the one that
+// decided, and the handle it returned. Kept so that a caller whose module turns out missing or
+// lacking can say where it was looked for; the loader itself reports nothing.
+struct ModuleSearchRecord {
+    std::string FileName;
+    std::vector<ModuleLook> Looks;
+    HMODULE Module = nullptr;
+};
+
+// The most recent search for a bare file name; FileName is "" before the first.
+const ModuleSearchRecord& LastModuleSearch();
+void RecordModuleSearch(ModuleSearchRecord record);

@@ -1,6 +1,7 @@
 // Making the game window for a test and working it the way a player does.
 #include "GameWindow.h"
 
+#include "BitmapLoadReport.h"
 #include "CellGeometry.h"
 #include "LevelTable.h"
 
@@ -32,6 +33,7 @@ void ResetProcessState()
 {
     RoundGenerator = RandomSource{};
     ClickCount = 0;
+    ForgetReportedBitmapLoadFailure();
 }
 
 void CreateGameWindow()

@@ -29,7 +29,8 @@ inline constexpr UsableControls Finished{false, false, false};
 // The controls as the window's properties say, failing the test when a Qt widget disagrees.
 UsableControls ControlsNow();
 
-// Clears what the program keeps for its whole run: the one random source and the click count.
+// Clears what the program keeps for its whole run: the one random source, the click count and
+// whether a failing picture load has been reported.
 void ResetProcessState();
 
 // Creates Form1 from the real layout and shows it; the clock only ticks when a test calls Tick(),

@@ -1,15 +1,35 @@
-// Where LoadLibraryA finds a bare file name: the program's folder, then the install's; never the current one.
+// Where LoadLibraryA finds a bare file name: the program's folder, then the player's data folder, then the
+// install's; never the current one. And the record of what it saw in each folder.
 #include "PeBuilder.h"
 #include "TempFolder.h"
 #include "Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+// gtest finds these by the argument's namespace, so they stand outside the unnamed one.
+static const char* NameOf(ModuleLookOutcome outcome)
+{
+    switch (outcome) {
+    case ModuleLookOutcome::Missing: return "missing";
+    case ModuleLookOutcome::NotAFile: return "not a file";
+    case ModuleLookOutcome::Unreadable: return "unreadable";
+    case ModuleLookOutcome::TooLarge: return "too large";
+    case ModuleLookOutcome::NotAModule: return "not a module";
+    case ModuleLookOutcome::Loaded: return "loaded";
+    }
+    return "?";
+}
+
+void PrintTo(const ModuleLook& look, std::ostream* out) { *out << look.Folder << " (" << NameOf(look.Outcome) << ")"; }
 
 namespace {
 
@@ -129,9 +149,31 @@ TEST_F(ModuleSearch, MissingEmptyAndOversizedFilesAreRefused)
     EXPECT_EQ(LoadLibraryA(Name.c_str()), nullptr);
 }
 
-// The real search, without the seam: a library put beside the test program, or where an install
-// of it would keep libraries, is found, and the program's own folder comes first.
-TEST_F(ModuleSearch, TheDefaultsAreTheProgramFolderThenTheInstallFolder)
+// Sets an environment variable for the life of the object, then puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnvironment()
+    {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The real search, without the seam: a library put beside the test program, in the player's data
+// folder, or where an install of it would keep libraries, is found, in that order of precedence.
+TEST_F(ModuleSearch, TheDefaultsAreTheProgramFolderThenThePlayersThenTheInstallFolder)
 {
     const fs::path own = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path install = (own / TAVELO_MODULE_SUBDIR).lexically_normal();
@@ -141,16 +183,121 @@ TEST_F(ModuleSearch, TheDefaultsAreTheProgramFolderThenTheInstallFolder)
     std::error_code error;
     fs::create_directories(install, error);
     ASSERT_FALSE(error) << "cannot make " << install;
+    TempFolder dataHome{"data-home"};
+    ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.Path().c_str());
+    fs::create_directory(dataHome.Path() / "tavelo");
 
     ResetModuleSearchFolders();
+    EXPECT_EQ(ModuleSearchFolders(),
+              (std::vector<std::string>{own.string(), (dataHome.Path() / "tavelo").string(), install.string()}));
     {
         PlacedFile installed(install / Name, LibraryFrom("install"));
         EXPECT_EQ(Origin(LoadLibraryA(Name.c_str())), "install");
+        PlacedFile players(dataHome.Path() / "tavelo" / Name, LibraryFrom("player"));
+        EXPECT_EQ(Origin(LoadLibraryA(Name.c_str())), "player");
         PlacedFile beside(own / Name, LibraryFrom("own"));
         EXPECT_EQ(Origin(LoadLibraryA(Name.c_str())), "own");
     }
     EXPECT_EQ(LoadLibraryA(Name.c_str()), nullptr);
     for (const fs::path& folder : made) fs::remove(folder, error);
+}
+
+// The folder list for a program in /opt/game/bin, by the environment. XDG_DATA_HOME counts only when
+// absolute, as the base-directory rules say; HOME only when absolute too, since a relative folder
+// would be searched from the current directory.
+struct FolderListCase {
+    const char* Why;
+    const char* ProgramFolder;
+    const char* XdgDataHome;  // nullptr: unset
+    const char* Home;         // nullptr: unset
+    const char* Players;      // the expected player's folder; nullptr: none
+};
+
+std::ostream& operator<<(std::ostream& out, const FolderListCase& row) { return out << row.Why; }
+
+class FolderList : public ::testing::TestWithParam<FolderListCase> {};
+
+TEST_P(FolderList, PutsThePlayersFolderBetweenTheProgramsAndTheInstalls)
+{
+    const FolderListCase& row = GetParam();
+    std::vector<std::string> expected;
+    if (*row.ProgramFolder) expected.push_back(row.ProgramFolder);
+    if (row.Players) expected.push_back(row.Players);
+    if (*row.ProgramFolder) expected.push_back((fs::path(row.ProgramFolder) / TAVELO_MODULE_SUBDIR).lexically_normal().string());
+    EXPECT_EQ(ModuleSearchFoldersFor(row.ProgramFolder, row.XdgDataHome, row.Home), expected);
+    EXPECT_EQ(PlayerDataFolder(row.XdgDataHome, row.Home), row.Players ? row.Players : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEnvironment, FolderList, ::testing::Values(
+    FolderListCase{"XDG_DATA_HOME set", "/opt/game/bin", "/data/u", "/home/u", "/data/u/tavelo"},
+    FolderListCase{"XDG_DATA_HOME with a trailing slash", "/opt/game/bin", "/data/u/", "/home/u", "/data/u/tavelo"},
+    FolderListCase{"XDG_DATA_HOME unset", "/opt/game/bin", nullptr, "/home/u", "/home/u/.local/share/tavelo"},
+    FolderListCase{"XDG_DATA_HOME empty", "/opt/game/bin", "", "/home/u", "/home/u/.local/share/tavelo"},
+    FolderListCase{"XDG_DATA_HOME relative", "/opt/game/bin", "data", "/home/u", "/home/u/.local/share/tavelo"},
+    FolderListCase{"XDG_DATA_HOME set, HOME unset", "/opt/game/bin", "/data/u", nullptr, "/data/u/tavelo"},
+    FolderListCase{"both unset", "/opt/game/bin", nullptr, nullptr, nullptr},
+    FolderListCase{"XDG_DATA_HOME relative, HOME unset", "/opt/game/bin", "data", nullptr, nullptr},
+    FolderListCase{"HOME empty", "/opt/game/bin", nullptr, "", nullptr},
+    FolderListCase{"HOME relative", "/opt/game/bin", nullptr, "home/u", nullptr},
+    FolderListCase{"the program's own path unknown", "", "/data/u", "/home/u", "/data/u/tavelo"},
+    FolderListCase{"nothing known", "", nullptr, nullptr, nullptr}));
+
+// What LoadLibraryA notes about each folder it looked in, up to the one that decided.
+struct RecordCase {
+    const char* Why;
+    std::vector<std::uint8_t> InFirst;  // empty: no file
+    bool FirstIsAFolder;
+    std::vector<std::uint8_t> InSecond;
+    std::vector<ModuleLookOutcome> Looks;
+    bool Loaded;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordCase& row) { return out << row.Why; }
+
+class SearchRecord : public ModuleSearch, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(SearchRecord, NamesEveryFolderLookedInAndWhatWasThere)
+{
+    const RecordCase& row = GetParam();
+    if (row.FirstIsAFolder) fs::create_directory(First.Path() / Name);
+    if (!row.InFirst.empty()) WriteFile(First / Name, row.InFirst);
+    if (!row.InSecond.empty()) WriteFile(Second / Name, row.InSecond);
+    SetModuleSearchFolders({First.Path().string(), "", Second.Path().string()});
+
+    HMODULE module = LoadLibraryA(Name.c_str());
+    const ModuleSearchRecord& record = LastModuleSearch();
+    EXPECT_EQ(record.FileName, Name);
+    EXPECT_EQ(record.Module, module);
+    EXPECT_EQ(module != nullptr, row.Loaded);
+    std::vector<ModuleLook> expected;
+    const std::string folders[] = {First.Path().string(), Second.Path().string()};
+    for (std::size_t i = 0; i < row.Looks.size(); ++i) expected.push_back({folders[i], row.Looks[i]});
+    EXPECT_EQ(record.Looks, expected);
+    FreeLibrary(module);
+}
+
+using enum ModuleLookOutcome;
+
+INSTANTIATE_TEST_SUITE_P(ByFolderContents, SearchRecord, ::testing::Values(
+    RecordCase{"nowhere", {}, false, {}, {Missing, Missing}, false},
+    RecordCase{"in the second folder", {}, false, LibraryFrom("second"), {Missing, Loaded}, true},
+    RecordCase{"in the first folder, so the second is not looked in", LibraryFrom("first"), false, LibraryFrom("second"), {Loaded}, true},
+    RecordCase{"a folder of that name first", {}, true, LibraryFrom("second"), {NotAFile, Loaded}, true},
+    RecordCase{"a damaged file first decides", BytesOf("MZ but nothing more"), false, LibraryFrom("second"), {NotAModule}, false},
+    RecordCase{"a damaged file second", {}, false, BytesOf("not even MZ"), {Missing, NotAModule}, false}));
+
+TEST_F(ModuleSearch, TheRecordNamesAnOversizedFileAndAPathGivenWhole)
+{
+    SetModuleSearchFolders({First.Path().string()});
+    WriteFile(First / Name, LibraryFrom("padded"));
+    fs::resize_file(First / Name, MaxModuleFileSize + 1);
+    EXPECT_EQ(LoadLibraryA(Name.c_str()), nullptr);
+    EXPECT_EQ(LastModuleSearch().Looks, (std::vector<ModuleLook>{{First.Path().string(), TooLarge}}));
+
+    const std::string elsewhere = Second / Name;
+    EXPECT_EQ(LoadLibraryA(elsewhere.c_str()), nullptr);
+    EXPECT_EQ(LastModuleSearch().FileName, Name);
+    EXPECT_EQ(LastModuleSearch().Looks, (std::vector<ModuleLook>{{Second.Path().string(), Missing}}));
 }
 
 } // namespace
