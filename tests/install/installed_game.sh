@@ -3,7 +3,9 @@
 #   1. `cmake --install` into an unusual prefix (the install must not depend on where it lands);
 #   2. the Debian package CPack builds, checked by lintian and unpacked into a scratch root.
 # Each time the installed game must open its window, deal round 1 from the installed picture
-# library when Start is clicked, and end with status 0 when Exit is clicked.
+# library when Start is clicked, and end with status 0 when Exit is clicked; and with a picture
+# set of the player's own in their data folder ($XDG_DATA_HOME/tavelo, then ~/.local/share/tavelo),
+# made by the installed tavelo-pictures, deal that set's first picture instead.
 #   installed_game.sh BUILD_DIR
 set -euo pipefail
 
@@ -23,6 +25,10 @@ Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=":$display"
+# A home of our own, so that no picture set in the real player's folder can stand in for the installed one.
+export HOME="$work/home"
+unset XDG_DATA_HOME
+mkdir -p "$HOME"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Mean and spread (0..1) of a square of the screen, relative to the window's client area.
@@ -31,8 +37,29 @@ region() {  # x y size
     -format '%[fx:mean] %[fx:standard_deviation]' info:
 }
 
-play_installed() {  # program what
-  local program=$1 what=$2
+# Mean red, green and blue (0..255) and the spread of a square of the screen, as region() takes it.
+region_colour() {  # x y size
+  convert "$work/shot.png" -crop "$3x$3+$((win_x + $1))+$((win_y + $2))" \
+    -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)] %[fx:standard_deviation]' info:
+}
+
+# Eight solid colours, one picture each, round 1's first: a picture set nobody could mistake for
+# the default one, which paints no solid tile.
+player_colours=("32 128 192" "200 60 40" "60 160 70" "230 200 40" "120 70 160" "240 140 30" "20 20 110" "150 150 150")
+make_player_library() {  # output
+  local images=() i=0 colour
+  for colour in "${player_colours[@]}"; do
+    read -r r g b <<<"$colour"
+    images+=("$work/colour$i.bmp")
+    convert -size 300x300 "xc:rgb($r,$g,$b)" -type TrueColor "BMP3:$work/colour$i.bmp"
+    i=$((i + 1))
+  done
+  mkdir -p "$(dirname "$1")"
+  "$prefix/bin/tavelo-pictures" --output "$1" "${images[@]}" || fail "tavelo-pictures could not write $1"
+}
+
+play_installed() {  # program what [player]: "player" expects the player's set, round 1 in the first colour
+  local program=$1 what=$2 expect=${3:-installed}
   echo "-- $what: $program"
   "$program" >"$work/game.log" 2>&1 &
   local pid=$!
@@ -50,8 +77,17 @@ play_installed() {  # program what
   read -r mean spread <<<"$(region 21 21 80)"
   awk -v m="$mean" -v s="$spread" 'BEGIN { exit !(m > 0.99 && s < 0.01) }' ||
     fail "$what: the empty cell is not white after Start (mean $mean, spread $spread); see $(cat "$work/game.log")"
-  read -r mean spread <<<"$(region 122 21 80)"
-  awk -v s="$spread" 'BEGIN { exit !(s > 0.03) }' || fail "$what: no picture in the tile next to the empty cell"
+  if [[ $expect == player ]]; then
+    local r g b want
+    read -r r g b spread <<<"$(region_colour 122 21 80)"
+    want=${player_colours[0]}
+    [[ "$r $g $b" == "$want" ]] && awk -v s="$spread" 'BEGIN { exit !(s < 0.01) }' ||
+      fail "$what: the tile next to the empty cell is rgb($r $g $b) with spread $spread, not the player's first picture rgb($want)"
+    echo "   the player's own first picture is dealt: rgb($r $g $b)"
+  else
+    read -r mean spread <<<"$(region 122 21 80)"
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.03) }' || fail "$what: no picture in the tile next to the empty cell"
+  fi
 
   # Exit (Button2 at 385,291).
   xdotool mousemove $((win_x + 413)) $((win_y + 303)) click 1
@@ -72,6 +108,9 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.tavelo.Tavelo.metainf
 [[ -f "$prefix/share/icons/hicolor/256x256/apps/org.tavelo.Tavelo.png" ]] || fail "no 256x256 icon"
 [[ ! -e "$prefix/bin/redo_dll.dll" ]] || fail "the picture library belongs in the library folder"
 play_installed "$prefix/bin/tavelo" "cmake --install"
+# The player's data folder comes before the install's library folder.
+make_player_library "$work/data/tavelo/redo_dll.dll"
+XDG_DATA_HOME="$work/data" play_installed "$prefix/bin/tavelo" "cmake --install, pictures in \$XDG_DATA_HOME/tavelo" player
 
 # 2. The Debian package.
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null) || fail "cpack"
@@ -80,6 +119,15 @@ echo "-- $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 if command -v lintian >/dev/null; then
   lintian --fail-on error "$deb" || fail "lintian reports errors"
 fi
+# apt shows a description line that starts with more than the one space of a continuation as
+# preformatted text; the description is meant to read as one paragraph.
+description=$(dpkg-deb -f "$deb" Description)
+[[ $(wc -l <<<"$description") -gt 1 ]] || fail "the description has no long part"
+if grep -n '^  ' <<<"$description"; then fail "the description has preformatted lines"; fi
 dpkg-deb -x "$deb" "$work/root"
 play_installed "$work/root/usr/bin/tavelo" "unpacked .deb"
+# Without XDG_DATA_HOME the player's folder is ~/.local/share/tavelo.
+mkdir -p "$HOME/.local/share/tavelo"
+cp "$work/data/tavelo/redo_dll.dll" "$HOME/.local/share/tavelo/"
+play_installed "$work/root/usr/bin/tavelo" "unpacked .deb, pictures in ~/.local/share/tavelo" player
 echo "installed game: all checks passed"
