@@ -94,13 +94,15 @@ HMODULE LoadLibraryA(LPCSTR fileName)
         const std::filesystem::path given(fileName);
         record.FileName = given.filename().string();
         if (given.string().find('/') != std::string::npos) {
-            LookAt(given, record.Looks.emplace_back(given.parent_path().string()), module);
+            record.Looks.push_back({given.parent_path().string()});
+            LookAt(given, record.Looks.back(), module);
         } else {
             for (const std::string& folder : ModuleSearchFolders()) {
                 // An empty folder would turn the name into one relative to the current directory.
                 if (folder.empty()) continue;
+                record.Looks.push_back({folder});
                 // As on Windows, the first file found decides: a damaged one fails the load.
-                if (LookAt(std::filesystem::path(folder) / given, record.Looks.emplace_back(folder), module)) break;
+                if (LookAt(std::filesystem::path(folder) / given, record.Looks.back(), module)) break;
             }
         }
     }
