@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -40,10 +39,8 @@ void WriteLibrary(const fs::path& file, const std::uint8_t* data, std::size_t si
 
 LibraryFolder::LibraryFolder() : folder_(MakeFolder())
 {
-    // The game's own folders stay behind ours, so a library installed there is never picked up.
-    std::vector<std::string> folders{"", (folder_ / "missing").string(), folder_.string()};
-    for (std::string& folder : DefaultModuleSearchFolders()) folders.push_back(std::move(folder));
-    SetModuleSearchFolders(std::move(folders));
+    // Not the program's own folder: a library built beside the fuzzer would be found there.
+    SetModuleSearchFolders({"", (folder_ / "missing").string(), folder_.string()});
 }
 
 LibraryFolder::~LibraryFolder()
@@ -76,6 +73,10 @@ ExerciseReport LibraryFolder::Exercise(const std::uint8_t* data, std::size_t siz
         faults.push_back("a file larger than the size cap was loaded");
     }
     fs::remove(file);
+    if (HMODULE gone = LoadLibraryA(LibraryFileName)) {
+        FreeLibrary(gone);
+        faults.push_back("a removed file was still loaded");
+    }
 
     report.Faults.insert(report.Faults.end(), faults.begin(), faults.end());
     return report;
