@@ -4,12 +4,17 @@
 #include "ModuleData.h"
 #include "Windows.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -17,12 +22,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view FolderPrefix = "tavelo-library-";
+
+// A fuzzer stopped by a timeout or a crash leaves its folder behind; the next one removes the
+// folders of processes that no longer exist (their ids are in the names).
+void RemoveLeftFolders(const fs::path& parent)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(parent, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(FolderPrefix)) continue;
+        const long owner = std::strtol(name.c_str() + FolderPrefix.size(), nullptr, 10);
+        if (owner > 0 && kill(static_cast<pid_t>(owner), 0) == -1 && errno == ESRCH) fs::remove_all(entry.path(), error);
+    }
+}
+
 fs::path MakeFolder()
 {
     std::error_code error;
     // tmpfs keeps a file written for every input off the disk.
     const fs::path parent = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (parent / "tavelo-library-XXXXXX").string();
+    RemoveLeftFolders(parent);
+    std::string pattern = (parent / (std::string(FolderPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder in " + parent.string());
     return pattern;
 }

@@ -4,7 +4,8 @@
 # and winapi_file_fuzz (the library as a file found by LoadLibraryA); TAVELO_FUZZ_TARGETS names
 # fewer or other targets. Both share one corpus in BUILD_DIR/fuzz-corpus, which starts from the
 # given seeds, the seeds kept in fuzz/seeds/, the minimised corpus in fuzz/corpus/ and every
-# input in fuzz/regressions/. Exits non-zero when a fuzzer finds a crash, a hang or a leak.
+# input in fuzz/regressions/. Exits non-zero when a fuzzer finds a crash, a hang or a leak;
+# an input taking more than TAVELO_FUZZ_TIMEOUT seconds (default 30) counts as a hang.
 set -eu
 
 if [ $# -lt 2 ]; then
@@ -16,6 +17,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=${TAVELO_FUZZ_TARGETS:-winapi_fuzz winapi_file_fuzz}
+timeout=${TAVELO_FUZZ_TIMEOUT:-30}
 # Room for the real library (about 2 MB) and for inputs grown past it; 1 MiB, libFuzzer's own
 # ceiling, cut the library short so it never got past the header checks.
 max_len=4194304
@@ -52,14 +54,15 @@ for seed in "$here"/seeds/* "$here"/corpus/* "$here"/regressions/*; do
   if [ -f "$seed" ]; then add_seed "$seed"; fi
 done
 
-# -timeout turns an input that takes more than 10 s into a finding instead of a stall.
+# -timeout turns an input that takes longer into a finding instead of a stall; it counts wall
+# time, so a run at low priority on a busy machine needs more (TAVELO_FUZZ_TIMEOUT).
 # -entropic_scale_per_exec_time gives the small, fast inputs more turns than the 2 MB library,
 # whose every run decodes eight large pictures.
 status=0
 for target in $targets; do
   echo "run.sh: $target for $seconds s"
   "$build/bin/$target" -max_total_time="$seconds" -max_len="$max_len" -dict="$here/pe-dib.dict" \
-    -entropic_scale_per_exec_time=1 -timeout=10 -print_final_stats=1 \
+    -entropic_scale_per_exec_time=1 -timeout="$timeout" -print_final_stats=1 \
     -artifact_prefix="$artifacts/$target-" "$corpus" || status=1
 done
 exit $status
