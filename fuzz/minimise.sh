@@ -20,7 +20,7 @@ for input in "$build"/fuzz-corpus/* "$here"/corpus/*; do
     cp "$input" "$work/all/$(sha1sum < "$input" | cut -c1-40)"
   fi
 done
-echo "minimise.sh: before: $(ls "$work/all" | wc -l) inputs, $(cat "$work"/all/* | wc -c) bytes"
+echo "minimise.sh: before: $(find "$work/all" -type f | wc -l) inputs, $(cat "$work"/all/* | wc -c) bytes"
 for target in winapi_fuzz winapi_file_fuzz; do
   "$build/bin/$target" -merge=1 -max_len=4194304 "$work/kept" "$work/all" >"$work/$target.log" 2>&1 ||
     { tail -n 20 "$work/$target.log" >&2; exit 1; }
@@ -28,4 +28,4 @@ done
 rm -rf "$here/corpus"
 mkdir "$here/corpus"
 cp "$work"/kept/* "$here/corpus/"
-echo "minimise.sh: after: $(ls "$here/corpus" | wc -l) inputs, $(cat "$here"/corpus/* | wc -c) bytes"
+echo "minimise.sh: after: $(find "$here/corpus" -type f | wc -l) inputs, $(cat "$here"/corpus/* | wc -c) bytes"

@@ -60,6 +60,13 @@ if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
     echo "test: the fuzzer found a failing input" >&2
     failed=$((failed + 1))
   fi
+  echo "== coverage of the picture library reader by the fuzz corpus"
+  if fuzz/coverage.sh build-fuzz-coverage fuzz/seeds fuzz/corpus fuzz/regressions build-fuzz/fuzz-corpus; then
+    passed=$((passed + 1))
+  else
+    echo "test: the fuzz corpus reaches too little of the reader" >&2
+    failed=$((failed + 1))
+  fi
 fi
 
 echo "== tests, plain build"
