@@ -65,8 +65,12 @@ private:
 
 ExerciseReport ExerciseModule(const std::uint8_t* data, std::size_t size)
 {
+    return ExerciseLoadedModule(LoadModuleFromBytes(std::vector<std::uint8_t>(data, data + size)));
+}
+
+ExerciseReport ExerciseLoadedModule(HMODULE module)
+{
     ExerciseReport report;
-    HMODULE module = LoadModuleFromBytes(std::vector<std::uint8_t>(data, data + size));
     if (module == nullptr) return report;
     report.Loaded = true;
     {

@@ -1,6 +1,8 @@
 // One pass over a module's bytes the way the game uses them; shared by the fuzzer and the replay test.
 #pragma once
 
+#include "WinTypes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,3 +22,5 @@ struct ExerciseReport {
 // Loads the bytes as a module, looks up "redo00".."redo07" and every bitmap the type directory
 // lists (the first ones, to bound the work), and decodes each distinct resource once.
 ExerciseReport ExerciseModule(const std::uint8_t* data, std::size_t size);
+// The same pass over a module already loaded (nullptr: nothing loaded); frees the module.
+ExerciseReport ExerciseLoadedModule(HMODULE module);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite three ways:
 # a plain build, the same suite under AddressSanitizer + UndefinedBehaviorSanitizer,
-# and the picture-library fuzzer for a fixed time.
+# and the picture-library fuzzers for a fixed time each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
-fuzz_seconds=${TAVELO_FUZZ_SECONDS:-60}
+# Per fuzz target; there are two.
+fuzz_seconds=${TAVELO_FUZZ_SECONDS:-45}
 passed=0
 failed=0
 
@@ -49,7 +50,7 @@ cmake -S . -B build-asan "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DTAVELO_SANI
 cmake --build build-asan -j "$jobs"
 
 if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
-  echo "== fuzzing the picture library reader for ${fuzz_seconds} s"
+  echo "== fuzzing the picture library reader, ${fuzz_seconds} s for each target"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELO_CORE_ONLY=ON \
     -DTAVELO_FUZZ=ON -DBUILD_TESTING=OFF -DTAVELO_BENCHMARKS=OFF
   cmake --build build-fuzz -j "$jobs"
@@ -57,6 +58,13 @@ if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
     passed=$((passed + 1))
   else
     echo "test: the fuzzer found a failing input" >&2
+    failed=$((failed + 1))
+  fi
+  echo "== coverage of the picture library reader by the fuzz corpus"
+  if fuzz/coverage.sh build-fuzz-coverage fuzz/seeds fuzz/corpus fuzz/regressions build-fuzz/fuzz-corpus; then
+    passed=$((passed + 1))
+  else
+    echo "test: the fuzz corpus reaches too little of the reader" >&2
     failed=$((failed + 1))
   fi
 fi

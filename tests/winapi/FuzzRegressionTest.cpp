@@ -1,4 +1,5 @@
-// Replays every input kept in fuzz/regressions/ and fuzz/seeds/ through the fuzzer's own code path.
+// Replays every input kept in fuzz/regressions/, fuzz/corpus/ and fuzz/seeds/ through the fuzzers' own code paths.
+#include "LibraryFileExercise.h"
 #include "ModuleExercise.h"
 
 #include <gtest/gtest.h>
@@ -20,22 +21,29 @@ std::vector<fs::path> KeptInputs(const fs::path& folder)
     return inputs;
 }
 
-ExerciseReport Replay(const fs::path& path)
+std::vector<std::uint8_t> Read(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+ExerciseReport Replay(const fs::path& path)
+{
+    const auto bytes = Read(path);
     return ExerciseModule(bytes.data(), bytes.size());
 }
 
 TEST(FuzzRegressions, EveryKeptInputEndsCleanlyWithNoBrokenPromise)
 {
-    const auto inputs = KeptInputs(TAVELO_FUZZ_REGRESSIONS);
-    // An empty list would mean the folder moved and this test checks nothing.
-    ASSERT_FALSE(inputs.empty()) << "no inputs in " << TAVELO_FUZZ_REGRESSIONS;
-    for (const fs::path& input : inputs) {
-        const ExerciseReport report = Replay(input);
-        for (const std::string& fault : report.Faults) ADD_FAILURE() << input.filename() << ": " << fault;
-        EXPECT_EQ(report.Found, report.Decoded + report.Refused + report.Skipped) << input.filename();
+    // An empty folder would mean it moved and this test checks nothing.
+    for (const char* kept : {TAVELO_FUZZ_REGRESSIONS, TAVELO_FUZZ_CORPUS}) {
+        const auto inputs = KeptInputs(kept);
+        ASSERT_FALSE(inputs.empty()) << "no inputs in " << kept;
+        for (const fs::path& input : inputs) {
+            const ExerciseReport report = Replay(input);
+            for (const std::string& fault : report.Faults) ADD_FAILURE() << input.filename() << ": " << fault;
+            EXPECT_EQ(report.Found, report.Decoded + report.Refused + report.Skipped) << input.filename();
+        }
     }
 }
 
@@ -51,6 +59,30 @@ TEST(FuzzSeeds, LoadAndDecodeEveryBitmap)
         EXPECT_EQ(report.Refused, 0) << input.filename();
         EXPECT_TRUE(report.Faults.empty()) << input.filename();
     }
+}
+
+// Through a file that LoadLibraryA finds, every kept input gives what it gives from memory, and
+// the same file grown past the size cap is refused.
+TEST(FuzzLibraryFile, EveryKeptInputLoadsFromAFileAsFromMemory)
+{
+    LibraryFolder folder;
+    std::size_t replayed = 0;
+    for (const char* kept : {TAVELO_FUZZ_SEEDS, TAVELO_FUZZ_CORPUS, TAVELO_FUZZ_REGRESSIONS}) {
+        for (const fs::path& input : KeptInputs(kept)) {
+            const auto bytes = Read(input);
+            const ExerciseReport fromMemory = ExerciseModule(bytes.data(), bytes.size());
+            const ExerciseReport fromFile = folder.Exercise(bytes.data(), bytes.size());
+            for (const std::string& fault : fromFile.Faults) ADD_FAILURE() << input.filename() << ": " << fault;
+            EXPECT_EQ(fromFile.Loaded, fromMemory.Loaded) << input.filename();
+            EXPECT_EQ(fromFile.Found, fromMemory.Found) << input.filename();
+            EXPECT_EQ(fromFile.Decoded, fromMemory.Decoded) << input.filename();
+            EXPECT_EQ(fromFile.Refused, fromMemory.Refused) << input.filename();
+            EXPECT_EQ(fromFile.Skipped, fromMemory.Skipped) << input.filename();
+            ++replayed;
+        }
+    }
+    EXPECT_GT(replayed, 0u);
+    EXPECT_FALSE(fs::exists(folder.Path() / LibraryFileName)) << "the library file outlived its replay";
 }
 
 } // namespace
