@@ -12,6 +12,7 @@
 // larger than MaxModuleFileSize, or not a sound PE32/PE32+ file.
 HMODULE LoadLibraryA(LPCSTR fileName);
 // 1 after releasing a module from this loader; 0 for nullptr or a handle it does not know.
+// Safe at any time, also from destructors that run while the process ends.
 BOOL FreeLibrary(HMODULE module);
 
 // The same module from bytes already in memory (tests, the fuzzer); nullptr when they are no PE file.
