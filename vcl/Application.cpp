@@ -52,7 +52,8 @@ std::vector<HeldMessage> HeldMessages;
 // True while Run's event loop runs, nested loops of open boxes included.
 bool LoopRunning = false;
 
-// Runs first when exit() is called after Run registered it. Inside the loop, only the platform
+// Registered by Run, so exit() runs it before the destructors of everything made earlier (our
+// statics and Qt's, the application object needing none). Inside the loop, only the platform
 // calls exit(), and only when the connection to the display broke (Qt's X11 code after its own
 // warning). The program says so in its own words; the exit goes on with status 1. The window and
 // Qt are left standing on purpose: the display they would talk to is gone, Qt's objects are being
