@@ -3,7 +3,7 @@
 # display server restarting), or it is sent SIGTERM. Each program runs on an X server of its own
 # that the test can kill. A lost display must give the program's one line on stderr and a plain
 # status 1; SIGTERM ends it as Exit does, with status 0. Neither may crash: no signal death (so
-# no core dump) and no sanitizer report.
+# no core dump) and no sanitizer report. SIGHUP, a closed terminal, ends it as SIGTERM does.
 # Usage: EndFromOutside.sh PROGRAM QUICK-CLOCK-PROGRAM
 # The second is the same program with a 10 ms clock, to reach the time-up question quickly.
 set -u
@@ -135,5 +135,12 @@ case="SIGTERM at the time-up question"
 start_round "$quick"
 await_question
 kill -TERM "$pid"
+await_end
+signal_checks
+
+case="SIGHUP mid-round (its terminal closed)"
+start_round "$program"
+sleep 1
+kill -HUP "$pid"
 await_end
 signal_checks
