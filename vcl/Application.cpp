@@ -6,6 +6,7 @@
 #include "DisplayCheck.h"
 #include "Form.h"
 #include "QtSupport.h"
+#include "QuitSignals.h"
 #include "StartupMark.h"
 
 #include <QApplication>
@@ -22,10 +23,13 @@
 
 namespace {
 
+// Made on first use and never destroyed: Run takes the window and Qt down in a set order when
+// the loop ends, and an exit() from inside the loop must not have static destruction free the
+// window, and the module it holds, in whatever order it likes.
 TApplication& TheApplication()
 {
-    static TApplication application;
-    return application;
+    static auto* const application = new TApplication;
+    return *application;
 }
 
 String ProgramPath()
@@ -44,6 +48,22 @@ struct HeldMessage {
 String StartupProgramName;
 String StartupFailure;
 std::vector<HeldMessage> HeldMessages;
+
+// True while Run's event loop runs, nested loops of open boxes included.
+bool LoopRunning = false;
+
+// Registered by Run, so exit() runs it before the destructors of everything made earlier (our
+// statics and Qt's, the application object needing none). Inside the loop, only the platform
+// calls exit(), and only when the connection to the display broke (Qt's X11 code after its own
+// warning). The program says so in its own words; the exit goes on with status 1. The window and
+// Qt are left standing on purpose: the display they would talk to is gone, Qt's objects are being
+// torn down by exit() itself, and the system takes back the memory.
+void ReportEndInsideLoop()
+{
+    if (!LoopRunning) return;
+    std::fprintf(stderr, "%s: the connection to the display was lost\n", StartupProgramName.c_str());
+    std::fflush(stderr);
+}
 
 // While Qt starts, its messages are held back. When its platform cannot start, Qt's last word
 // is a fatal message and then an abort with a core dump; the program ends before that, with
@@ -115,6 +135,8 @@ void TApplication::Initialize()
         HeldMessages.clear();
         // The loop ends when the main form closes, not when some last window does.
         QApplication::setQuitOnLastWindowClosed(false);
+        // Logging out, kill and Ctrl-C end the game as Exit does.
+        QuitOnSignals([this] { Terminate(); });
     }
     // One look everywhere, whatever desktop the program runs on.
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
@@ -137,9 +159,13 @@ void TApplication::Run()
 {
     if (!mainForm_) return;
     terminated_ = false;
+    static const bool reportRegistered = std::atexit(ReportEndInsideLoop) == 0;
+    (void)reportRegistered;
     MarkFirstExposure(mainForm_->Widget());
     mainForm_->Show();
+    LoopRunning = true;
     QApplication::exec();
+    LoopRunning = false;
     terminated_ = true;
     DestroyForms();
     delete ownQt_;

@@ -27,7 +27,8 @@ public:
 
     // Starts Qt (unless a Qt application exists already, as in tests) with this program's look:
     // fonts that show Korean, the button-face grey. Without a display to show windows on, it
-    // writes one line to stderr and ends the process with status 1.
+    // writes one line to stderr and ends the process with status 1. When it starts Qt, SIGTERM,
+    // SIGINT and SIGHUP from then on end Run as closing the main form does.
     void Initialize();
 
     // Creates a form from its layout (running its OnCreate) and sets `reference` to it; the
@@ -37,7 +38,9 @@ public:
     void CreateForm(TFormClass*& reference);
 
     // Shows the main form and runs the event loop until it closes, then frees the forms (their
-    // references become nullptr) and the Qt application Initialize started.
+    // references become nullptr) and the Qt application Initialize started. Should the display
+    // be lost while the loop runs, Qt calls exit(1); the program then adds one line of its own
+    // to stderr and leaves the window and Qt to the system.
     void Run();
     // Ends the event loop, nested loops of open boxes included.
     void Terminate();
@@ -62,6 +65,8 @@ private:
     bool terminated_ = false;
 };
 
+// The one application object: made before main and never destroyed, so its end is Run's and
+// never a static destructor's.
 extern TApplication* Application;
 
 template <class TFormClass>

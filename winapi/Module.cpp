@@ -15,10 +15,12 @@
 namespace {
 
 // Owns every loaded module, so a handle can be checked before it is used and freed only once.
+// The table is made on first use and never destroyed: FreeLibrary stays valid to the process's
+// last instruction, whatever order exit() tears statics down in and whoever frees a module then.
 std::map<const ModuleData*, std::unique_ptr<ModuleData>>& LiveModules()
 {
-    static std::map<const ModuleData*, std::unique_ptr<ModuleData>> modules;
-    return modules;
+    static auto* const modules = new std::map<const ModuleData*, std::unique_ptr<ModuleData>>;
+    return *modules;
 }
 
 // The file's bytes, or why there are none to make a module of.

@@ -13,6 +13,7 @@
 // kept as LastModuleSearch() (ModuleSearch.h).
 HMODULE LoadLibraryA(LPCSTR fileName);
 // 1 after releasing a module from this loader; 0 for nullptr or a handle it does not know.
+// Safe at any time, also from destructors that run while the process ends.
 BOOL FreeLibrary(HMODULE module);
 
 // The same module from bytes already in memory (tests, the fuzzer); nullptr when they are no PE file.
