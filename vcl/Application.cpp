@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "ApplicationTitle.h"
+#include "DesktopSession.h"
 #include "Dialogs.h"
 #include "DisplayCheck.h"
 #include "Form.h"
@@ -116,6 +117,8 @@ void TApplication::Initialize()
         // The loop ends when the main form closes, not when some last window does.
         QApplication::setQuitOnLastWindowClosed(false);
     }
+    JoinDesktopSession();
+    LoadPlatformTranslations();
     // One look everywhere, whatever desktop the program runs on.
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
     InstallFontSubstitutes();

@@ -18,6 +18,7 @@ TBitmap::~TBitmap() { delete Canvas; }
 
 void TBitmap::SetSize(int width, int height)
 {
+    Canvas->ForgetStretchSource();
     if (width <= 0 || height <= 0) {
         *image_ = QImage();
     } else {
@@ -41,6 +42,7 @@ void TBitmap::LoadFromPixels(int width, int height, const std::uint32_t* pixels)
         }
     }
     *image_ = image;
+    Canvas->ForgetStretchSource();
     Changed();
 }
 
@@ -61,6 +63,7 @@ void TBitmap::LoadFromResourceName(HINSTANCE module, const String& name)
 
 void TBitmap::Assign(TPersistent* source)
 {
+    Canvas->ForgetStretchSource();
     if (!source) {
         *image_ = QImage();
     } else if (auto* graphic = dynamic_cast<TGraphic*>(source)) {

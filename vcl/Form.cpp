@@ -10,6 +10,7 @@
 #include "FormBuilder.h"
 #include "FormLayout.h"
 #include "QtSupport.h"
+#include "WindowSize.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -166,8 +167,8 @@ void TForm::ApplySizeLimits()
     QWidget* window = Widget();
     if (!window) return;
     const auto limit = [](int outer, int frame, int none) { return outer > 0 ? std::max(outer - frame, 0) : none; };
-    window->setMinimumSize(limit(minWidth_, FrameWidth, 0), limit(minHeight_, FrameHeight, 0));
-    window->setMaximumSize(limit(maxWidth_, FrameWidth, QWIDGETSIZE_MAX), limit(maxHeight_, FrameHeight, QWIDGETSIZE_MAX));
+    LimitWindowSize(window, {limit(minWidth_, FrameWidth, 0), limit(minHeight_, FrameHeight, 0)},
+                    {limit(maxWidth_, FrameWidth, QWIDGETSIZE_MAX), limit(maxHeight_, FrameHeight, QWIDGETSIZE_MAX)});
 }
 
 void TForm::SetIconFile(const String& name)
