@@ -50,6 +50,8 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object)
     if (!role.isValid()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     switch (static_cast<AccessibleRole>(role.toInt())) {
+    case AccessibleRole::Window: return new QAccessibleWidget(widget, QAccessible::Window);
+    case AccessibleRole::Pane: return new QAccessibleWidget(widget, QAccessible::Pane);
     case AccessibleRole::Graphic: return new QAccessibleWidget(widget, QAccessible::Graphic);
     case AccessibleRole::Grouping: return new QAccessibleWidget(widget, QAccessible::Grouping);
     case AccessibleRole::PushButton:

@@ -2,6 +2,7 @@
 // window manager's, and Width and Height count it as this look's fixed border and caption bar.
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "EmbeddedFile.h"
 #include "EventBoundary.h"
@@ -76,7 +77,9 @@ TColor ColorOf(const TLayoutValue& value)
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
-    AttachWidget(new FormWidget(this));
+    auto* window = new FormWidget(this);
+    SetAccessibleRole(window, AccessibleRole::Window);
+    AttachWidget(window);
     SetBorderIcons(borderIcons_);
     SetColor(color_);
 }

@@ -97,6 +97,7 @@ print_table("before Start", rows)
 
 # Every control a player sees: its name and the role a screen reader speaks.
 expected = [
+    ("Tavelo ^^", "frame", None),
     ("시작", "push button", "Press"),
     ("종료", "push button", "Press"),
     ("진행상황", None, None),
@@ -140,8 +141,22 @@ if start:
     if bar:
         seconds = wait_for("the clock's first second on the progress bar",
                            lambda: bar["node"].get_value_iface().get_current_value() >= 1)
-        print(f"progress bar value after the first tick: {bar['node'].get_value_iface().get_current_value():g} "
-              f"of {bar['node'].get_value_iface().get_maximum_value():g}")
+        value = bar["node"].get_value_iface()
+        print(f"progress bar value after the first tick: {value.get_current_value():g} "
+              f"of {value.get_maximum_value():g}")
+        # The clock is the player's to read, not to wind back: whatever the bus offers on it
+        # (Qt lists Decrease and Increase for every value) leaves the seconds used as they are.
+        before = value.get_current_value()
+        bar_actions = bar["node"].get_action_iface()
+        for name in actions(bar["node"]):
+            for _ in range(5):
+                bar_actions.do_action(actions(bar["node"]).index(name))
+        value.set_current_value(0)
+        after = value.get_current_value()
+        if after < before or after > before + 2:
+            failures.append(f"the bus moved the clock from {before:g} to {after:g}")
+        print(f"clock after {', '.join(actions(bar['node'])) or 'no'} x5 and setting 0 through the bus: "
+              f"{before:g} -> {after:g}")
     print_table("after Start", window_rows())
 
 # Pressing Remix through the bus, whatever it offers, must not reshuffle: the play area's
