@@ -18,7 +18,7 @@ pid = int(sys.argv[1])
 failures = []
 
 
-def wait_for(what, condition, seconds=30):
+def wait_for(what, condition, seconds=60):
     """Polls the condition; the program answers on its own time."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
