@@ -1,5 +1,6 @@
 // The main window's layout: every control with its class, place, size, texts and handlers.
 // Places are left, top in the parent's client area, in pixels at 96 dots per inch.
+// AccessibleName is what a screen reader calls a control that has no caption of its own.
 object Form1: TForm1
   Caption = 'Tavelo ^^'
   Width = 456
@@ -105,6 +106,7 @@ object Form1: TForm1
       Top = 6
       Width = 100
       Height = 100
+      AccessibleName = '완성 그림'
       OnDblClick = Image2DblClick
     end
   end
@@ -118,6 +120,7 @@ object Form1: TForm1
     Position = 0
     Smooth = True
     Step = 1
+    AccessibleName = '경과 시간'
     TabOrder = 4
   end
   object Panel2: TPanel
@@ -135,6 +138,7 @@ object Form1: TForm1
       Cursor = crHandPoint
       Center = True
       Picture.File = 'title.jpg'
+      AccessibleName = '퍼즐 판'
       OnMouseDown = Image1MouseDown
     end
   end

@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "ApplicationTitle.h"
+#include "DesktopSession.h"
 #include "Dialogs.h"
 #include "DisplayCheck.h"
 #include "Form.h"
@@ -138,6 +139,8 @@ void TApplication::Initialize()
         // Logging out, kill and Ctrl-C end the game as Exit does.
         QuitOnSignals([this] { Terminate(); });
     }
+    JoinDesktopSession();
+    LoadPlatformTranslations();
     // One look everywhere, whatever desktop the program runs on.
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
     InstallFontSubstitutes();

@@ -19,6 +19,7 @@ TBitmap::~TBitmap() { delete Canvas; }
 
 void TBitmap::SetSize(int width, int height)
 {
+    Canvas->ForgetStretchSource();
     if (width <= 0 || height <= 0) {
         *image_ = QImage();
     } else {
@@ -42,6 +43,7 @@ void TBitmap::LoadFromPixels(int width, int height, const std::uint32_t* pixels)
         }
     }
     *image_ = image;
+    Canvas->ForgetStretchSource();
     Changed();
 }
 
@@ -67,6 +69,7 @@ void TBitmap::LoadFromResourceName(HINSTANCE module, const String& name)
 
 void TBitmap::Assign(TPersistent* source)
 {
+    Canvas->ForgetStretchSource();
     if (!source) {
         *image_ = QImage();
     } else if (auto* graphic = dynamic_cast<TGraphic*>(source)) {

@@ -55,8 +55,17 @@ void TCanvas::Changed()
     if (OnChange) OnChange();
 }
 
+const QImage* TCanvas::StretchSource(TRect& dest) const
+{
+    dest = stretchDest_;
+    return stretchSource_.get();
+}
+
+void TCanvas::ForgetStretchSource() { stretchSource_.reset(); }
+
 void TCanvas::FillRect(const TRect& rect)
 {
+    ForgetStretchSource();
     QImage& image = *target_;
     const int x0 = std::max(rect.Left, 0), x1 = std::min(rect.Right, image.width());
     const int y0 = std::max(rect.Top, 0), y1 = std::min(rect.Bottom, image.height());
@@ -70,6 +79,7 @@ void TCanvas::FillRect(const TRect& rect)
 void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect)
 {
     if (!source) return;
+    ForgetStretchSource();
     QImage& target = *target_;
     // Copying within one image: work from a snapshot so overlapping areas read the old pixels.
     const QImage snapshot = source->target_ == target_ ? target.copy() : QImage();
@@ -97,6 +107,9 @@ void TCanvas::StretchDraw(const TRect& rect, TBitmap* bitmap)
     if (!bitmap) return;
     const QImage& source = bitmap->Image();
     StretchPixels(*target_, rect, source, Rect(0, 0, source.width(), source.height()));
+    // A shared copy: it costs nothing unless the source bitmap changes later.
+    stretchSource_ = std::make_unique<QImage>(source);
+    stretchDest_ = rect;
     Changed();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QImage;
 class TBitmap;
@@ -41,7 +42,16 @@ public:
     std::function<void()> OnChange;
     QImage* Target() const { return target_; }
 
+    // The source of the last StretchDraw, at its full resolution, when nothing else has drawn
+    // on the image since; nullptr otherwise. `dest` receives the rectangle it was drawn to. A
+    // screen with more pixels than the image shows that part from this source (TImage).
+    const QImage* StretchSource(TRect& dest) const;
+    // The owner replaced the image's pixels.
+    void ForgetStretchSource();
+
 private:
     void Changed();
     QImage* target_;
+    std::unique_ptr<QImage> stretchSource_;
+    TRect stretchDest_{};
 };

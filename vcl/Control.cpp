@@ -2,6 +2,7 @@
 // parent, or read after Qt has torn the widget down, is still right.
 #include "Control.h"
 
+#include "AccessibleName.h"
 #include "Exception.h"
 #include "QtSupport.h"
 
@@ -51,6 +52,7 @@ void TControl::AttachWidget(QWidget* widget)
     // A parent widget deletes its children; forget ours when that happens first.
     QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
     widget_->setGeometry(left_, top_, width_, height_);
+    UpdateAccessibleName();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -67,7 +69,22 @@ void TControl::SetTop(int top) { SetBounds(left_, top, width_, height_); }
 void TControl::SetWidth(int width) { SetBounds(left_, top_, width, height_); }
 void TControl::SetHeight(int height) { SetBounds(left_, top_, width_, height); }
 
-void TControl::SetCaption(String caption) { caption_ = std::move(caption); }
+void TControl::SetCaption(String caption)
+{
+    caption_ = std::move(caption);
+    UpdateAccessibleName();
+}
+
+void TControl::SetAccessibleName(String name)
+{
+    accessibleName_ = std::move(name);
+    UpdateAccessibleName();
+}
+
+void TControl::UpdateAccessibleName()
+{
+    if (widget_) widget_->setAccessibleName(ToQt(accessibleName_.empty() ? AccessibleNameOf(caption_) : accessibleName_));
+}
 
 void TControl::SetVisible(bool visible)
 {
@@ -79,7 +96,15 @@ void TControl::SetVisible(bool visible)
 void TControl::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (widget_) widget_->setEnabled(enabled_);
+    if (!widget_) return;
+    // Qt hands the focus of a control being disabled on to the next one in tab order, where
+    // the next Space or Enter would press something the player never chose. The window keeps
+    // the focus instead, on no control, until the player moves it.
+    QWidget* window = widget_->window();
+    QWidget* focus = window ? window->focusWidget() : nullptr;
+    if (!enabled_ && window != widget_ && focus && (focus == widget_ || widget_->isAncestorOf(focus)))
+        window->setFocus(Qt::OtherFocusReason);
+    widget_->setEnabled(enabled_);
 }
 
 void TControl::SetCursor(TCursor cursor)
@@ -143,6 +168,7 @@ void TControl::ReadProperty(const String& name, const TLayoutValue& value)
     else if (name == "Cursor") Cursor = CursorNamed(value.AsIdentifier());
     else if (name == "Font.Name") Font->Name = value.AsText();
     else if (name == "Font.Height") Font->Height = value.AsInteger();
+    else if (name == "AccessibleName") AccessibleName = value.AsText();
     else TComponent::ReadProperty(name, value);
 }
 

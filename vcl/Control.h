@@ -35,6 +35,8 @@ protected:
     TWinControl* GetParent() const { return parent_; }
     void SetParent(TWinControl* parent);
     TFont* GetFont() const;
+    String GetAccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(String name);
 
 public:
     explicit TControl(TComponent* owner);
@@ -52,6 +54,9 @@ public:
     Property<&TControl::GetParent, &TControl::SetParent> Parent{this};
     // The control's own font; changing it stops the control following its parent's font.
     ReadOnlyProperty<&TControl::GetFont> Font{this};
+    // What a screen reader calls the control; when empty, its caption without the layout's
+    // padding (AccessibleName.h).
+    Property<&TControl::GetAccessibleName, &TControl::SetAccessibleName> AccessibleName{this};
 
     virtual void SetBounds(int left, int top, int width, int height);
     void Show() { Visible = true; }
@@ -72,10 +77,13 @@ protected:
     static TMouseEvent MouseHandler(const String& event, const TEventHandler& handler);
 
 private:
+    void UpdateAccessibleName();
+
     QWidget* widget_ = nullptr;
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     String caption_;
+    String accessibleName_;
     bool visible_ = true;
     bool enabled_ = true;
     TCursor cursor_ = crDefault;

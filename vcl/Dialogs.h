@@ -26,7 +26,8 @@ enum class TMessageBoxKind { Message, Dialog, Error };
 enum class TMessageBoxIcon { None, Information, Warning, Error, Question };
 
 struct TMessageBoxButton {
-    String Caption;  // '&' marks the access key
+    String Caption;  // '&' marks the access key; the real box shows the platform's own word, in
+                     // the desktop's language, for the standard answers (OK, Yes, No ...)
     TModalResult Result;
     friend bool operator==(const TMessageBoxButton&, const TMessageBoxButton&) = default;
 };

@@ -2,6 +2,7 @@
 // window manager's, and Width and Height count it as this look's fixed border and caption bar.
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "EmbeddedFile.h"
 #include "EventBoundary.h"
@@ -10,6 +11,7 @@
 #include "FormBuilder.h"
 #include "FormLayout.h"
 #include "QtSupport.h"
+#include "WindowSize.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,7 +77,9 @@ TColor ColorOf(const TLayoutValue& value)
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
-    AttachWidget(new FormWidget(this));
+    auto* window = new FormWidget(this);
+    SetAccessibleRole(window, AccessibleRole::Window);
+    AttachWidget(window);
     SetBorderIcons(borderIcons_);
     SetColor(color_);
 }
@@ -166,8 +170,8 @@ void TForm::ApplySizeLimits()
     QWidget* window = Widget();
     if (!window) return;
     const auto limit = [](int outer, int frame, int none) { return outer > 0 ? std::max(outer - frame, 0) : none; };
-    window->setMinimumSize(limit(minWidth_, FrameWidth, 0), limit(minHeight_, FrameHeight, 0));
-    window->setMaximumSize(limit(maxWidth_, FrameWidth, QWIDGETSIZE_MAX), limit(maxHeight_, FrameHeight, QWIDGETSIZE_MAX));
+    LimitWindowSize(window, {limit(minWidth_, FrameWidth, 0), limit(minHeight_, FrameHeight, 0)},
+                    {limit(maxWidth_, FrameWidth, QWIDGETSIZE_MAX), limit(maxHeight_, FrameHeight, QWIDGETSIZE_MAX)});
 }
 
 void TForm::SetIconFile(const String& name)

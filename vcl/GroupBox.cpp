@@ -3,6 +3,7 @@
 // group box puts the title above the frame, which would cut through the first row of labels.
 #include "GroupBox.h"
 
+#include "Accessibility.h"
 #include "QtSupport.h"
 
 #include <QPainter>
@@ -35,7 +36,12 @@ protected:
 
 }  // namespace
 
-TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) { AttachWidget(new GroupBoxWidget); }
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner)
+{
+    auto* box = new GroupBoxWidget;
+    SetAccessibleRole(box, AccessibleRole::Grouping);
+    AttachWidget(box);
+}
 
 void TGroupBox::SetCaption(String caption)
 {

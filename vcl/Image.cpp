@@ -2,6 +2,8 @@
 // the screen catches up when control goes back to an event loop.
 #include "Image.h"
 
+#include "Accessibility.h"
+#include "Bitmap.h"
 #include "EmbeddedFile.h"
 #include "EventBoundary.h"
 #include "Exception.h"
@@ -16,6 +18,24 @@
 
 namespace {
 
+// The stretched source at the screen's own pixels: nearest pixel, as StretchDraw does it, but
+// from the full source, so a 300-pixel picture drawn into 100 pixels shows 200 of its pixels on
+// a screen of twice the density, not 100 pixels doubled. At a ratio of 1 it is StretchDraw's
+// own result.
+QImage SharpStretch(const QImage& source, const TRect& dest, qreal ratio)
+{
+    const int width = qRound(dest.Width() * ratio), height = qRound(dest.Height() * ratio);
+    if (width <= 0 || height <= 0 || source.isNull()) return {};
+    QImage result(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(static_cast<long long>(y) * source.height() / height)));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) out[x] = in[static_cast<long long>(x) * source.width() / width] | 0xFF000000u;
+    }
+    result.setDevicePixelRatio(ratio);
+    return result;
+}
+
 class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(TImage* owner) : owner_(owner) {}
@@ -27,7 +47,15 @@ protected:
         TGraphic* graphic = picture->Graphic;
         if (!graphic || graphic->Empty()) return;
         QPainter painter(this);
-        painter.drawImage(Offset(), graphic->Image());
+        const QImage& image = graphic->Image();
+        painter.drawImage(Offset(), image);
+        const qreal ratio = devicePixelRatioF();
+        auto* bitmap = dynamic_cast<TBitmap*>(graphic);
+        TRect dest;
+        const QImage* source = bitmap && ratio > 1 ? bitmap->Canvas->StretchSource(dest) : nullptr;
+        if (!source) return;
+        painter.setClipRect(QRect(Offset(), image.size()));
+        painter.drawImage(Offset() + QPoint(dest.Left, dest.Top), SharpStretch(*source, dest, ratio));
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -94,6 +122,7 @@ TImage::TImage(TComponent* owner) : TControl(owner), picture_(std::make_unique<T
 {
     auto* widget = new ImageWidget(this);
     widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    SetAccessibleRole(widget, AccessibleRole::Graphic);
     AttachWidget(widget);
     picture_->OnChange = [this] {
         if (QWidget* w = Widget()) w->update();

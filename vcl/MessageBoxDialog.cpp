@@ -2,9 +2,11 @@
 // timers go on ticking and the main window, blocked by the application-modal box, takes no input.
 #include "Dialogs.h"
 #include "QtSupport.h"
+#include "WindowSize.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +15,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -27,6 +31,33 @@ QStyle::StandardPixmap PixmapOf(TMessageBoxIcon icon)
     case TMessageBoxIcon::None: break;
     }
     return QStyle::SP_CustomBase;
+}
+
+// The platform's word for a standard answer, in the desktop's language when Qt has it; other
+// buttons keep their caption.
+QString ButtonText(const TMessageBoxButton& button)
+{
+    static constexpr std::pair<TModalResult, QDialogButtonBox::StandardButton> standard[] = {
+        {mrOk, QDialogButtonBox::Ok},       {mrCancel, QDialogButtonBox::Cancel}, {mrYes, QDialogButtonBox::Yes},
+        {mrNo, QDialogButtonBox::No},       {mrAbort, QDialogButtonBox::Abort},   {mrRetry, QDialogButtonBox::Retry},
+        {mrIgnore, QDialogButtonBox::Ignore},
+    };
+    for (const auto& [result, kind] : standard) {
+        if (result != button.Result) continue;
+        QDialogButtonBox box;
+        return box.addButton(kind)->text();
+    }
+    return ToQt(button.Caption);
+}
+
+// Qt's own title bar on Wayland centres the title over the whole width and keeps 77 pixels at
+// the right for its three buttons, cutting the title there; it draws in a 14-pixel font.
+int WaylandTitleWidth(const QString& title)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(14);
+    constexpr int buttons = 3 * 18 + 2 * 5 + 8 + 5;
+    return QFontMetrics(font).horizontalAdvance(title) + 2 * buttons;
 }
 
 class MessageBoxDialog : public QDialog {
@@ -55,7 +86,7 @@ public:
         auto* row = new QHBoxLayout;
         row->addStretch(1);
         for (std::size_t i = 0; i < box.Buttons.size(); ++i) {
-            auto* button = new QPushButton(ToQt(box.Buttons[i].Caption));
+            auto* button = new QPushButton(ButtonText(box.Buttons[i]));
             button->setMinimumSize(75, 23);
             const TModalResult result = box.Buttons[i].Result;
             connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
@@ -73,12 +104,18 @@ public:
         page->setSpacing(16);
         page->addLayout(body);
         page->addLayout(row);
-        page->setSizeConstraint(QLayout::SetFixedSize);
+        // Held at its size by the layout, except on Wayland (see WindowSize.h).
+        page->setSizeConstraint(OnWayland() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
     }
 
     void CentreOnScreen()
     {
         adjustSize();
+        if (OnWayland()) {
+            const QSize size(std::max(width(), WaylandTitleWidth(windowTitle())), height());
+            resize(size);
+            LimitWindowSize(this, size, size);
+        }
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));

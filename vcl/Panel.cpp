@@ -1,6 +1,8 @@
 // Panels over QFrame: a raised panel frame whose line width is the bevel width.
 #include "Panel.h"
 
+#include "Accessibility.h"
+
 #include <QFrame>
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner)
@@ -8,6 +10,7 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner)
     auto* frame = new QFrame;
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(bevelWidth_);
+    SetAccessibleRole(frame, AccessibleRole::Pane);
     AttachWidget(frame);
 }
 
