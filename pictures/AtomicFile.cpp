@@ -110,6 +110,7 @@ void Publish(int fd, const std::filesystem::path& folder, const std::filesystem:
 void WriteThroughNamedTemporary(const std::filesystem::path& folder, const std::filesystem::path& path,
                                 std::span<const std::uint8_t> bytes, mode_t mode)
 {
+    // Held before the file exists, so no signal can end the process while it has a name.
     HeldSignals held;
     std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(temp.data());
@@ -153,4 +154,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         throw;
     }
     if (close(fd) != 0) Fail(path, "cannot write", errno);
+}
+
+void WriteFileThroughNamedTemporary(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    WriteThroughNamedTemporary(folder, path, bytes, ModeFor(path));
 }

@@ -12,3 +12,8 @@
 // (ResolveOutput finds it): the rename replaces whatever the name is.
 // An existing file keeps its permission bits; a new one gets 0666 less the umask.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// The route WriteFileAtomically takes on file systems without O_TMPFILE, callable directly so
+// it can be tried everywhere: a mkstemp file beside `path`, written and renamed with the
+// termination signals held back, and removed on any failure.
+void WriteFileThroughNamedTemporary(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
