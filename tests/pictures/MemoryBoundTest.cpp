@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -121,6 +122,28 @@ std::vector<MemoryCase> MemoryCases()
 
 void PrintTo(const MemoryCase& c, std::ostream* out) { *out << c.Name; }
 
+long PeakOf(const std::vector<std::string>& arguments, CommandResult* result = nullptr)
+{
+    const CommandResult r = RunProgram(TAVELO_PEAK_MEMORY, arguments);
+    const std::string out = r.OutText();
+    const auto at = out.rfind("peak-kilobytes ");
+    if (result != nullptr) *result = r;
+    if (at == std::string::npos) throw std::runtime_error("peak_memory printed no figure: " + out);
+    return std::stol(out.substr(at + 15));
+}
+
+// The sanitizers' own bookkeeping costs some 20 MB before the tool does anything; there the
+// bound is counted on top of what the tool takes to print its help.
+long Allowance()
+{
+#ifdef TAVELO_SANITIZED
+    static const long idle = PeakOf({TAVELO_PICTURES_TOOL, "--help"});
+    return idle;
+#else
+    return 0;
+#endif
+}
+
 class PeakMemory : public testing::TestWithParam<MemoryCase> {};
 
 TEST_P(PeakMemory, StaysWithinItsBound)
@@ -133,19 +156,19 @@ TEST_P(PeakMemory, StaysWithinItsBound)
         ASSERT_EQ(std::filesystem::file_size(images[0]), 161u);
     }
     arguments.insert(arguments.end(), images.begin(), images.end());
-    const CommandResult r = RunProgram(TAVELO_PEAK_MEMORY, arguments);
-    const std::string out = r.OutText();
-    const auto at = out.rfind("peak-kilobytes ");
-    ASSERT_NE(at, std::string::npos) << out;
-    const long peak = std::stol(out.substr(at + 15));
+    CommandResult r;
+    const long peak = PeakOf(arguments, &r);
+    const long allowance = Allowance();
     std::cout << "[ figure   ] " << c.Name << ": peak resident memory " << peak / 1024.0 << " MB (bound "
-              << c.LimitKilobytes / 1024 << " MB)" << std::endl;
+              << c.LimitKilobytes / 1024 << " MB";
+    if (allowance != 0) std::cout << " + " << allowance / 1024.0 << " MB the sanitized tool takes idle";
+    std::cout << ")" << std::endl;
     RecordProperty("PeakKilobytes", std::to_string(peak));
     EXPECT_EQ(r.ExitCode, c.ExitCode) << r.Errors;
     if (!c.Message.empty()) {
         EXPECT_NE(r.Errors.find(c.Message), std::string::npos) << r.Errors;
     }
-    EXPECT_LT(peak, c.LimitKilobytes);
+    EXPECT_LT(peak, c.LimitKilobytes + allowance);
     if (c.ExitCode == 0) {
         EXPECT_GT(std::filesystem::file_size(folder / "redo_dll.dll"), 8u * 300 * 900);
     }
