@@ -1,13 +1,17 @@
 // A small BMP reader: every offset and size in the file is checked before it is used.
 #include "BmpReader.h"
 
+#include "ByteSource.h"
 #include "Dib.h"
 #include "LittleEndian.h"
 #include "PictureError.h"
+#include "RowSink.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,17 +58,22 @@ struct Layout {
 
 }
 
-RgbImage DecodeBmp(std::span<const std::uint8_t> file)
+void DecodeBmpRows(ByteSource& file, RowSink& sink)
 {
-    if (file.size() < BmpFileHeaderSize + 4 || file[0] != 'B' || file[1] != 'M')
-        Fail(file.size() >= 2 && file[0] == 'B' && file[1] == 'M' ? "truncated BMP file" : "not a BMP file");
-    const std::uint8_t* data = file.data();
+    const std::uint64_t size = file.Size();
+    // The file header, the longest known info header and the masks that may follow a short one.
+    std::array<std::uint8_t, BmpFileHeaderSize + 124 + 16> head{};
+    const std::size_t headBytes = static_cast<std::size_t>(std::min<std::uint64_t>(size, head.size()));
+    file.Read(0, headBytes, head.data());
+    if (size < BmpFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M')
+        Fail(size >= 2 && head[0] == 'B' && head[1] == 'M' ? "truncated BMP file" : "not a BMP file");
+    const std::uint8_t* data = head.data();
     const std::uint64_t pixelOffset = GetLe(data + 10, 4);
     const std::uint32_t headerSize = static_cast<std::uint32_t>(GetLe(data + BmpFileHeaderSize, 4));
     if (headerSize != CoreHeaderSize && headerSize != 40 && headerSize != 52 && headerSize != 56 &&
         headerSize != 108 && headerSize != 124)
         Fail("unsupported BMP header (" + std::to_string(headerSize) + " bytes)");
-    if (file.size() < BmpFileHeaderSize + headerSize) Fail("truncated BMP file");
+    if (size < BmpFileHeaderSize + headerSize) Fail("truncated BMP file");
     const std::uint8_t* h = data + BmpFileHeaderSize;
 
     Layout layout;
@@ -102,7 +111,7 @@ RgbImage DecodeBmp(std::span<const std::uint8_t> file)
         const int maskCount = layout.Compression == BiAlphaBitfields ? 4 : 3;
         const std::uint8_t* masks = h + 40;
         if (headerSize == 40) {
-            if (file.size() < tableOffset + 4u * maskCount) Fail("truncated BMP file");
+            if (size < tableOffset + 4u * maskCount) Fail("truncated BMP file");
             masks = data + tableOffset;
             tableOffset += 4u * maskCount;
         }
@@ -119,28 +128,34 @@ RgbImage DecodeBmp(std::span<const std::uint8_t> file)
         const std::uint32_t count = layout.ColoursUsed == 0 ? full : layout.ColoursUsed;
         if (count > full) Fail("damaged BMP file: colour table too long");
         const int entrySize = headerSize == CoreHeaderSize ? 3 : 4;
-        if (file.size() < tableOffset + static_cast<std::uint64_t>(count) * entrySize) Fail("truncated BMP file");
+        if (size < tableOffset + static_cast<std::uint64_t>(count) * entrySize) Fail("truncated BMP file");
+        std::vector<std::uint8_t> table(static_cast<std::size_t>(count) * entrySize);
+        file.Read(tableOffset, table.size(), table.data());
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint8_t* e = data + tableOffset + static_cast<std::uint64_t>(i) * entrySize;
+            const std::uint8_t* e = table.data() + static_cast<std::size_t>(i) * entrySize;
             palette.push_back({e[2], e[1], e[0]});
         }
     }
 
     const std::uint64_t stride = (static_cast<std::uint64_t>(layout.Width) * layout.Bits + 31) / 32 * 4;
-    if (pixelOffset > file.size() || file.size() - pixelOffset < stride * static_cast<std::uint64_t>(rows))
+    // The header's size against the file's before anything of that size is allocated.
+    if (pixelOffset > size || size - pixelOffset < stride * static_cast<std::uint64_t>(rows))
         Fail("truncated BMP file");
 
     const Channel red(layout.Masks[0]), green(layout.Masks[1]), blue(layout.Masks[2]);
-    RgbImage image(static_cast<int>(layout.Width), static_cast<int>(rows));
-    for (int y = 0; y < image.Height; ++y) {
-        const int storedRow = layout.Height < 0 ? y : image.Height - 1 - y;
-        const std::uint8_t* row = data + pixelOffset + stride * static_cast<std::uint64_t>(storedRow);
-        for (int x = 0; x < image.Width; ++x) {
-            std::uint8_t* out = image.At(x, y);
+    const int width = static_cast<int>(layout.Width), height = static_cast<int>(rows);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3);
+    sink.Begin(width, height, Orientation::Upright);
+    for (int y = 0; y < height; ++y) {
+        const int storedRow = layout.Height < 0 ? y : height - 1 - y;
+        file.Read(pixelOffset + stride * static_cast<std::uint64_t>(storedRow), row.size(), row.data());
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* out = rgb.data() + static_cast<std::size_t>(x) * 3;
             if (layout.Bits <= 8) {
                 const int bitPos = x * layout.Bits;
                 const int shift = 8 - layout.Bits - bitPos % 8;
-                const std::uint32_t index = (row[bitPos / 8] >> shift) & ((1u << layout.Bits) - 1);
+                const std::uint32_t index = (row[static_cast<std::size_t>(bitPos / 8)] >> shift) & ((1u << layout.Bits) - 1);
                 if (index >= palette.size()) Fail("damaged BMP file: a pixel names a missing colour");
                 out[0] = palette[index][0];
                 out[1] = palette[index][1];
@@ -151,12 +166,20 @@ RgbImage DecodeBmp(std::span<const std::uint8_t> file)
                 out[2] = row[x * 3];
             } else {
                 const int bytes = layout.Bits / 8;
-                const auto pixel = static_cast<std::uint32_t>(GetLe(row + x * bytes, bytes));
+                const auto pixel = static_cast<std::uint32_t>(GetLe(row.data() + static_cast<std::size_t>(x) * bytes, bytes));
                 out[0] = red.Read(pixel);
                 out[1] = green.Read(pixel);
                 out[2] = blue.Read(pixel);
             }
         }
+        sink.Row(rgb.data());
     }
-    return image;
+}
+
+RgbImage DecodeBmp(std::span<const std::uint8_t> file)
+{
+    MemorySource source(file);
+    WholeImage image;
+    DecodeBmpRows(source, image);
+    return std::move(image.Image);
 }

@@ -1,43 +1,85 @@
-// Reads the whole file, then hands it to the reader its signature names.
+// Opens the file once, checks what it is, then streams it through the reader its signature names.
 #include "ImageFile.h"
 
 #include "BmpReader.h"
+#include "ByteSource.h"
 #include "JpegReader.h"
 #include "PictureError.h"
+#include "SquareFitter.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Far above any sensible photo; a bigger file is refused before it is read into memory.
+// Far above any sensible photo; a bigger file is refused before it is read.
 constexpr std::uintmax_t MaxFileBytes = 256u << 20;
 
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path)
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile()
+    {
+        if (stream_ != nullptr)
+            std::fclose(stream_);
+        else if (fd_ >= 0)
+            close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Fd() const { return fd_; }
+    // The same file as a stdio stream, owned from then on by this object.
+    std::FILE* Stream()
+    {
+        if (stream_ == nullptr) stream_ = fdopen(fd_, "rb");
+        if (stream_ == nullptr) throw PictureError(std::string("cannot read the file: ") + std::strerror(errno));
+        return stream_;
+    }
+
+private:
+    int fd_;
+    std::FILE* stream_ = nullptr;
+};
+
+RgbImage Import(const std::filesystem::path& path, int side)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw PictureError("is a folder, not a picture");
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) throw PictureError("cannot open the file");
+    OpenFile file(path);
+    if (file.Fd() < 0) throw PictureError(std::string("cannot open the file: ") + std::strerror(errno));
+    struct stat info {};
+    if (fstat(file.Fd(), &info) != 0) throw PictureError(std::string("cannot open the file: ") + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw PictureError("is a folder, not a picture");
+    if (!S_ISREG(info.st_mode)) throw PictureError("is not a regular file, so not a picture");
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size == 0) throw PictureError("the file is empty");
     if (size > MaxFileBytes) throw PictureError("file is too large");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw PictureError("cannot open the file");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw PictureError("cannot read the file");
-    return bytes;
+    std::uint8_t magic[2] = {};
+    FileSource bytes(file.Fd(), size);
+    if (size >= 2) bytes.Read(0, 2, magic);
+    CentreSquareSink square(side);
+    if (size >= 2 && magic[0] == 0xFF && magic[1] == 0xD8) {
+        DecodeJpegRows(file.Stream(), size, side, square);
+    } else if (size >= 2 && magic[0] == 'B' && magic[1] == 'M') {
+        DecodeBmpRows(bytes, square);
+    } else {
+        throw PictureError("neither a JPEG nor a BMP picture");
+    }
+    return square.Result();
 }
 
 }
 
-RgbImage ReadImageFile(const std::filesystem::path& path)
+RgbImage ImportPicture(const std::filesystem::path& path, int side)
 {
     try {
-        const std::vector<std::uint8_t> bytes = ReadAll(path);
-        if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) return DecodeJpeg(bytes);
-        if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes);
-        throw PictureError(bytes.empty() ? "the file is empty" : "neither a JPEG nor a BMP picture");
+        return Import(path, side);
     } catch (const PictureError& e) {
         throw PictureError(path.string() + ": " + e.what());
     }

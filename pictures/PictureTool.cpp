@@ -5,10 +5,12 @@
 #include "DefaultPictures.h"
 #include "Dib.h"
 #include "ImageFile.h"
+#include "OutputTarget.h"
 #include "PictureError.h"
 #include "PictureLibraryFile.h"
-#include "Resample.h"
+#include "PlayerDataFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -18,21 +20,29 @@ constexpr const char* ProgramName = "tavelo-pictures";
 
 constexpr const char* HelpText =
     "Usage: tavelo-pictures --output FILE [IMAGE1 ... IMAGE8]\n"
+    "       tavelo-pictures --install [IMAGE1 ... IMAGE8]\n"
     "       tavelo-pictures --export-bmp FOLDER [IMAGE1 ... IMAGE8]\n"
     "\n"
     "Writes the game's picture library: a DLL holding the eight round pictures as\n"
     "bitmap resources REDO00 to REDO07. Without images it paints the eight default\n"
     "pictures. With eight JPEG or BMP files it uses those instead, in round order,\n"
-    "each cut to its centre square and scaled to 300 x 300 pixels.\n"
+    "each turned upright as its EXIF orientation says, cut to its centre square and\n"
+    "scaled to 300 x 300 pixels.\n"
     "\n"
     "Options:\n"
     "  -o, --output FILE      write the picture library to FILE (usually redo_dll.dll);\n"
-    "                         an existing FILE is replaced only once the new one is complete\n"
+    "                         an existing FILE is replaced only once the new one is complete;\n"
+    "                         a symbolic link is followed and its target replaced; FILE may\n"
+    "                         not be one of the images\n"
+    "      --install          write the picture library where the game looks for yours:\n"
+    "                         $XDG_DATA_HOME/tavelo/redo_dll.dll, by default\n"
+    "                         ~/.local/share/tavelo/redo_dll.dll (not with --output)\n"
     "      --export-bmp DIR   also write the pictures as DIR/redo00.bmp ... DIR/redo07.bmp\n"
     "  -h, --help             show this help and exit\n";
 
 struct Request {
     bool Help = false;
+    bool Install = false;
     std::optional<std::filesystem::path> Output;
     std::optional<std::filesystem::path> ExportFolder;
     std::vector<std::filesystem::path> Images;
@@ -61,6 +71,8 @@ Request Parse(const std::vector<std::string>& arguments)
             optionsEnded = true;
         } else if (a == "-h" || a == "--help") {
             request.Help = true;
+        } else if (a == "--install") {
+            request.Install = true;
         } else if (a == "-o" || is("--output")) {
             if (request.Output) throw UsageError("--output given twice");
             request.Output = valueOf(a == "-o" ? "-o" : "--output");
@@ -74,31 +86,55 @@ Request Parse(const std::vector<std::string>& arguments)
             throw UsageError("an empty file name");
     }
     if (request.Help) return request;
-    if (!request.Output && !request.ExportFolder) throw UsageError("nothing to write: give --output FILE");
+    if (request.Install && request.Output)
+        throw UsageError("--install and --output both name where the library goes; give one of them");
+    if (!request.Output && !request.ExportFolder && !request.Install)
+        throw UsageError("nothing to write: give --output FILE or --install");
     if (!request.Images.empty() && request.Images.size() != PictureCount)
         throw UsageError("give all " + std::to_string(PictureCount) + " images, one per round, or none; got " +
                          std::to_string(request.Images.size()));
     return request;
 }
 
+// One picture at a time: each is read, fitted and let go before the next is opened.
 std::vector<RgbImage> GatherPictures(const Request& request)
 {
     if (request.Images.empty()) return PaintDefaultPictures();
     std::vector<RgbImage> pictures;
-    for (const auto& path : request.Images) pictures.push_back(FitToSquare(ReadImageFile(path), PictureSide));
+    for (const auto& path : request.Images) pictures.push_back(ImportPicture(path, PictureSide));
     return pictures;
 }
 
-void Export(const std::filesystem::path& folder, const std::vector<RgbImage>& pictures)
+std::filesystem::path ExportName(const std::filesystem::path& folder, int index)
+{
+    std::string name = PictureResourceName(index) + ".bmp";
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return folder / name;
+}
+
+// Every file the run will write, as the real file behind any link; checked before any picture
+// is read, so a refused output costs nothing and touches nothing.
+struct Targets {
+    std::optional<std::filesystem::path> Library;
+    std::vector<std::filesystem::path> Exports;
+};
+
+Targets ResolveTargets(const Request& request, const std::optional<std::filesystem::path>& library)
+{
+    Targets targets;
+    if (library) targets.Library = ResolveOutput(*library, request.Images);
+    if (request.ExportFolder)
+        for (int i = 0; i < PictureCount; ++i)
+            targets.Exports.push_back(ResolveOutput(ExportName(*request.ExportFolder, i), request.Images));
+    return targets;
+}
+
+void Export(const std::filesystem::path& folder, const Targets& targets, const std::vector<RgbImage>& pictures)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw PictureError(folder.string() + ": cannot create the folder: " + error.message());
-    for (int i = 0; i < PictureCount; ++i) {
-        std::string name = PictureResourceName(i) + ".bmp";
-        for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        WriteFileAtomically(folder / name, EncodeBmpFile(pictures[i]));
-    }
+    for (int i = 0; i < PictureCount; ++i) WriteFileAtomically(targets.Exports[i], EncodeBmpFile(pictures[i]));
 }
 
 }
@@ -111,10 +147,15 @@ int RunPictureTool(const std::vector<std::string>& arguments, std::ostream& out,
             out << HelpText;
             return ToolSuccess;
         }
+        std::optional<std::filesystem::path> library = request.Output;
+        if (request.Install) library = PlayerLibraryPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        const Targets targets = ResolveTargets(request, library);
         const std::vector<RgbImage> pictures = GatherPictures(request);
-        const std::vector<std::uint8_t> library = BuildPictureLibrary(pictures);
-        if (request.ExportFolder) Export(*request.ExportFolder, pictures);
-        if (request.Output) WriteFileAtomically(*request.Output, library);
+        const std::vector<std::uint8_t> bytes = BuildPictureLibrary(pictures);
+        if (request.ExportFolder) Export(*request.ExportFolder, targets, pictures);
+        if (request.Install) CreatePrivateFolders(targets.Library->parent_path());
+        if (targets.Library) WriteFileAtomically(*targets.Library, bytes);
+        if (request.Install) out << "Installed the picture library as " << targets.Library->string() << "\n";
         return ToolSuccess;
     } catch (const UsageError& e) {
         errors << ProgramName << ": " << e.what() << "\n" << "Try '" << ProgramName << " --help'.\n";

@@ -1,40 +1,14 @@
 // Separable resampling with a weight list per output pixel, worked in double precision.
 #include "Resample.h"
 
+#include "AxisTaps.h"
+#include "SquareFitter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-struct Tap {
-    int Source;
-    double Weight;
-};
-
-// For each of `to` output pixels, the source pixels along one axis and their weights (sum 1).
-std::vector<std::vector<Tap>> AxisTaps(int from, int to)
-{
-    std::vector<std::vector<Tap>> taps(to);
-    const double scale = static_cast<double>(from) / to;
-    for (int i = 0; i < to; ++i) {
-        if (to < from) {
-            // Output pixel i covers source span [i * scale, (i + 1) * scale).
-            const double begin = i * scale, end = (i + 1) * scale;
-            for (int s = static_cast<int>(begin); s < from && s < end; ++s) {
-                const double overlap = std::min(end, s + 1.0) - std::max(begin, static_cast<double>(s));
-                if (overlap > 0) taps[i].push_back({s, overlap / scale});
-            }
-        } else {
-            const double centre = std::clamp((i + 0.5) * scale - 0.5, 0.0, from - 1.0);
-            const int left = static_cast<int>(centre);
-            const double f = centre - left;
-            taps[i].push_back({left, 1.0 - f});
-            if (f > 0) taps[i].push_back({left + 1, f});
-        }
-    }
-    return taps;
-}
 
 std::uint8_t ToByte(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -80,5 +54,8 @@ RgbImage ResizeImage(const RgbImage& image, int width, int height)
 
 RgbImage FitToSquare(const RgbImage& image, int side)
 {
-    return ResizeImage(CropCentreSquare(image), side, side);
+    const int square = std::min(image.Width, image.Height);
+    SquareFitter fitter(image.Width, image.Height, {(image.Width - square) / 2, (image.Height - square) / 2, square}, side);
+    for (int y = 0; y < image.Height; ++y) fitter.Row(image.At(0, y));
+    return fitter.Result();
 }

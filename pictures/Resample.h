@@ -11,5 +11,6 @@ RgbImage CropCentreSquare(const RgbImage& image);
 // bilinear interpolation between pixel centres where it grows or stays.
 RgbImage ResizeImage(const RgbImage& image, int width, int height);
 
-// CropCentreSquare, then ResizeImage to side x side.
+// CropCentreSquare, then ResizeImage to side x side, with the same result; worked row by row
+// (SquareFitter) without the cropped copy.
 RgbImage FitToSquare(const RgbImage& image, int side);

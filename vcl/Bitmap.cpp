@@ -9,6 +9,8 @@
 #include <QImage>
 
 #include <cstring>
+#include <span>
+#include <utility>
 
 TBitmap::TBitmap() : Canvas(new TCanvas(image_.get()))
 {
@@ -56,15 +58,28 @@ void TBitmap::LoadFromResourceName(HINSTANCE module, const String& name)
         throw EResNotFound("Resource " + name + " not found");
     }
     const void* bytes = LockResource(LoadResource(module, resource));
-    DibImage decoded;
+    const std::span<const std::uint8_t> dib(static_cast<const std::uint8_t*>(bytes),
+                                            bytes ? SizeofResource(module, resource) : 0);
+    DibSize size;
     try {
-        decoded = DecodeDib(bytes, SizeofResource(module, resource));
+        size = CheckDib(dib);
     } catch (const DibError& error) {
         ReportBitmapLoadFailure(module, name, error.what());
         throw EInvalidGraphic("Bitmap resource " + name + " is damaged: " + error.what());
     }
-    // Decoding is finished before the image changes, so a damaged resource leaves it as it was.
-    LoadFromPixels(decoded.Width, decoded.Height, decoded.Pixels.data());
+    // Every check is made before the image changes, so a damaged resource leaves it as it was.
+    // From here decoding cannot fail: the old picture is let go first and the pixels are decoded
+    // straight into the new one, so loading holds one picture, never a decoded copy beside it.
+    *image_ = QImage();
+    QImage image(size.Width, size.Height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        Changed();
+        throw EInvalidGraphic("Bitmap resource " + name + " is too large for the memory available");
+    }
+    DecodeDibInto(dib, reinterpret_cast<std::uint32_t*>(image.bits()),
+                  static_cast<std::size_t>(image.bytesPerLine()) / sizeof(std::uint32_t));
+    *image_ = std::move(image);
+    Changed();
 }
 
 void TBitmap::Assign(TPersistent* source)

@@ -42,14 +42,27 @@ std::vector<std::uint32_t> ReadPalette(ByteSpan data, const DibLayout& layout)
 
 } // namespace
 
-DibImage DecodeDib(std::span<const std::uint8_t> data)
+DibSize CheckDib(std::span<const std::uint8_t> data)
 {
     const DibLayout layout = ReadDibLayout(data);
+    return {layout.Width, layout.Rows};
+}
+
+DibImage DecodeDib(std::span<const std::uint8_t> data)
+{
+    const DibSize size = CheckDib(data);
     DibImage image;
-    image.Width = layout.Width;
-    image.Height = layout.Rows;
+    image.Width = size.Width;
+    image.Height = size.Height;
+    image.Pixels.resize(static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height));
+    DecodeDibInto(data, image.Pixels.data(), static_cast<std::size_t>(size.Width));
+    return image;
+}
+
+void DecodeDibInto(std::span<const std::uint8_t> data, std::uint32_t* pixels, std::size_t stride)
+{
+    const DibLayout layout = ReadDibLayout(data);
     const auto width = static_cast<std::size_t>(layout.Width);
-    image.Pixels.resize(width * static_cast<std::size_t>(layout.Rows));
 
     const int bits = layout.BitCount;
     const std::vector<std::uint32_t> palette = bits <= 8 ? ReadPalette(data, layout) : std::vector<std::uint32_t>{};
@@ -60,7 +73,7 @@ DibImage DecodeDib(std::span<const std::uint8_t> data)
     for (std::size_t y = 0; y < static_cast<std::size_t>(layout.Rows); ++y) {
         const std::size_t stored = layout.TopDown ? y : static_cast<std::size_t>(layout.Rows) - 1 - y;
         const std::uint8_t* row = data.data() + layout.PixelOffset + stored * layout.RowStride;
-        std::uint32_t* out = image.Pixels.data() + y * width;
+        std::uint32_t* out = pixels + y * stride;
         for (std::size_t x = 0; x < width; ++x) {
             switch (bits) {
             case 1:
@@ -89,7 +102,6 @@ DibImage DecodeDib(std::span<const std::uint8_t> data)
             }
         }
     }
-    return image;
 }
 
 DibImage DecodeDib(const void* data, std::size_t size)

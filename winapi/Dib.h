@@ -28,3 +28,14 @@ inline constexpr std::int64_t MaxDibPixels = std::int64_t{1} << 26;
 // asks for is checked against `data` before anything is allocated. Throws DibError.
 DibImage DecodeDib(std::span<const std::uint8_t> data);
 DibImage DecodeDib(const void* data, std::size_t size);
+
+// The same in two steps, so a caller can decode straight into pixels of its own and never
+// hold a second copy: CheckDib makes every check DecodeDib makes (throws DibError) and gives
+// the size; DecodeDibInto, given a bitmap CheckDib accepted, cannot fail and writes row y
+// (top row first) at pixels + y * stride.
+struct DibSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+DibSize CheckDib(std::span<const std::uint8_t> data);
+void DecodeDibInto(std::span<const std::uint8_t> data, std::uint32_t* pixels, std::size_t stride);

@@ -1,6 +1,7 @@
 // The JPEG reader: colour, greyscale and CMYK files decode; damaged files are refused and the
 // process carries on (libjpeg's default is to print and exit).
 #include "JpegReader.h"
+#include "RowSink.h"
 #include "PictureError.h"
 #include "PictureTestSupport.h"
 
@@ -176,6 +177,99 @@ TEST(JpegReader, SaysWhatLibjpegFoundWrong)
         // libjpeg's own wording follows our prefix, so the player learns the actual fault.
         EXPECT_EQ(std::string(e.what()).rfind("damaged JPEG file: ", 0), 0u) << e.what();
         EXPECT_GT(std::string(e.what()).size(), std::string("damaged JPEG file: ").size() + 5);
+    }
+}
+
+// Records the size the reader decodes at, and checks the rows that follow.
+class SizeRecorder : public RowSink {
+public:
+    void Begin(int width, int height, Orientation) override
+    {
+        Width = width;
+        Height = height;
+    }
+    void Row(const std::uint8_t*) override { ++Rows; }
+    int Width = 0, Height = 0, Rows = 0;
+};
+
+struct ScaleCase {
+    int Width, Height;
+    int DecodedWidth, DecodedHeight;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.Width << "x" << c.Height; }
+
+class DctScaling : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(DctScaling, DecodesAtTheSmallestEighthThatStillCovers300)
+{
+    const ScaleCase& c = GetParam();
+    const Bytes file = RepeatedBandJpeg(NoiseImage(c.Width, 16, 3), c.Height, 40);
+    std::FILE* stream = fmemopen(const_cast<std::uint8_t*>(file.data()), file.size(), "rb");
+    ASSERT_NE(stream, nullptr);
+    SizeRecorder sizes;
+    EXPECT_NO_THROW(DecodeJpegRows(stream, file.size(), 300, sizes));
+    std::fclose(stream);
+    EXPECT_EQ(sizes.Width, c.DecodedWidth);
+    EXPECT_EQ(sizes.Height, c.DecodedHeight);
+    EXPECT_EQ(sizes.Rows, c.DecodedHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(JpegReader, DctScaling,
+                         testing::Values(ScaleCase{16384, 16384, 2048, 2048},  // 1/8
+                                         ScaleCase{4000, 3008, 500, 376},      // 1/8
+                                         ScaleCase{2400, 2400, 300, 300},      // 1/8, exactly enough
+                                         ScaleCase{2000, 1008, 750, 378},      // 3/8: 2/8 leaves 252
+                                         ScaleCase{640, 320, 640, 320},        // 7/8 would leave 280
+                                         ScaleCase{160, 96, 160, 96}),         // small: as it is
+                         [](const auto& info) {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                         });
+
+TEST(JpegReader, RefusesAHeaderThatClaimsMoreThanTheFileCanHold)
+{
+    // A real 64 x 64 file whose frame is edited to 9000 x 9000.
+    Bytes file = EncodeTestJpeg(NoiseImage(64, 64, 9), 80);
+    for (std::size_t i = 2; i + 8 < file.size(); ++i)
+        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+            file[i + 5] = file[i + 7] = 9000 >> 8;
+            file[i + 6] = file[i + 8] = 9000 & 0xFF;
+            break;
+        }
+    try {
+        DecodeJpeg(file);
+        FAIL() << "decoded without complaint";
+    } catch (const PictureError& e) {
+        EXPECT_NE(std::string(e.what()).find("9000 x 9000 pixels, more than its " + std::to_string(file.size()) +
+                                             " bytes can hold"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(JpegReader, RefusesAProgressivePictureTooLargeForItsLayers)
+{
+    // Progressive files keep every coefficient until the last scan: 12000 x 12000 in colour
+    // would need about 430 MB, past what the reader lets libjpeg take.
+    Bytes file = RepeatedBandJpeg(NoiseImage(12000, 16, 4), 16, 40);
+    // Mark the frame progressive and claim the height; the header check passes for a file this
+    // size only if the blocks could fit, so give it plenty of bytes.
+    for (std::size_t i = 2; i + 8 < file.size(); ++i)
+        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+            file[i + 1] = 0xC2;
+            file[i + 5] = 12000 >> 8;
+            file[i + 6] = 12000 & 0xFF;
+            break;
+        }
+    file.resize(file.size() - 2);
+    file.resize(file.size() + 1200000, 0);
+    file.push_back(0xFF);
+    file.push_back(0xD9);
+    try {
+        DecodeJpeg(file);
+        FAIL() << "decoded without complaint";
+    } catch (const PictureError& e) {
+        EXPECT_NE(std::string(e.what()).find("too large to decode"), std::string::npos) << e.what();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include <jpeglib.h>
+#include <libexif/exif-data.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,16 +53,32 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
 
 CommandResult RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::uint64_t fileSizeLimit)
 {
+    RunOptions options;
+    options.FileSizeLimit = fileSizeLimit;
+    return RunProgram(program, arguments, options);
+}
+
+CommandResult RunProgram(const std::string& program, const std::vector<std::string>& arguments, const RunOptions& options)
+{
     ScratchFolder capture;
     const std::string outPath = (capture / "out").string(), errPath = (capture / "err").string();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         if (!std::freopen(outPath.c_str(), "wb", stdout) || !std::freopen(errPath.c_str(), "wb", stderr)) _exit(126);
-        if (fileSizeLimit != 0) {
-            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-            const rlimit limit{fileSizeLimit, fileSizeLimit};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+        if (options.FileSizeLimit != 0) {
+            // Ignored, a write past the limit fails with EFBIG; otherwise SIGXFSZ ends the program.
+            std::signal(SIGXFSZ, options.KilledByFileLimit ? SIG_DFL : SIG_IGN);
+            const rlimit limit{options.FileSizeLimit, options.FileSizeLimit};
+            const rlimit noCore{0, 0};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || setrlimit(RLIMIT_CORE, &noCore) != 0) _exit(125);
+        }
+        for (const std::string& change : options.Environment) {
+            const auto equals = change.find('=');
+            if (equals == std::string::npos)
+                unsetenv(change.c_str());
+            else
+                setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
@@ -71,10 +88,13 @@ CommandResult RunProgram(const std::string& program, const std::vector<std::stri
         _exit(127);
     }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0) {
     }
     CommandResult result;
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    result.PeakKilobytes = usage.ru_maxrss;
     result.Out = ReadBytes(outPath);
     const std::vector<std::uint8_t> errors = ReadBytes(errPath);
     result.Errors.assign(errors.begin(), errors.end());
@@ -103,7 +123,8 @@ RgbImage NoiseImage(int width, int height, std::uint32_t seed)
     return image;
 }
 
-std::vector<std::uint8_t> EncodeTestJpeg(const RgbImage& image, int quality, bool greyscale)
+std::vector<std::uint8_t> EncodeTestJpeg(const RgbImage& image, int quality, bool greyscale,
+                                         const std::vector<std::uint8_t>& app1, int restartRows)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -118,7 +139,9 @@ std::vector<std::uint8_t> EncodeTestJpeg(const RgbImage& image, int quality, boo
     info.in_color_space = greyscale ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    info.restart_in_rows = restartRows;
     jpeg_start_compress(&info, TRUE);
+    if (!app1.empty()) jpeg_write_marker(&info, JPEG_APP0 + 1, app1.data(), static_cast<unsigned>(app1.size()));
     std::vector<std::uint8_t> row(static_cast<std::size_t>(image.Width) * 3);
     while (info.next_scanline < info.image_height) {
         const std::uint8_t* source = image.At(0, static_cast<int>(info.next_scanline));
@@ -135,4 +158,65 @@ std::vector<std::uint8_t> EncodeTestJpeg(const RgbImage& image, int quality, boo
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return out;
+}
+
+namespace {
+
+std::size_t FindMarker(const std::vector<std::uint8_t>& bytes, std::uint8_t marker, std::size_t from = 2)
+{
+    for (std::size_t i = from; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == marker) return i;
+    throw std::runtime_error("JPEG marker not found");
+}
+
+}
+
+std::vector<std::uint8_t> RepeatedBandJpeg(const RgbImage& band, int height, int quality)
+{
+    if (band.Height != 16 || height % 16 != 0) throw std::runtime_error("bands are 16 rows");
+    RgbImage two(band.Width, 32);
+    std::copy(band.Pixels.begin(), band.Pixels.end(), two.Pixels.begin());
+    std::copy(band.Pixels.begin(), band.Pixels.end(), two.Pixels.begin() + static_cast<std::ptrdiff_t>(band.Pixels.size()));
+    std::vector<std::uint8_t> pair = EncodeTestJpeg(two, quality, false, {}, 1);
+    const std::size_t frame = FindMarker(pair, 0xC0);
+    pair[frame + 5] = static_cast<std::uint8_t>(height >> 8);
+    pair[frame + 6] = static_cast<std::uint8_t>(height);
+    const std::size_t scan = FindMarker(pair, 0xDA);
+    const std::size_t data = scan + 2 + (pair[scan + 2] << 8 | pair[scan + 3]);
+    const std::size_t restart = FindMarker(pair, 0xD0, data);
+    // After a restart marker the DC predictions start again, so the second band's data
+    // decodes the same wherever it stands.
+    const std::vector<std::uint8_t> bandData(pair.begin() + static_cast<std::ptrdiff_t>(restart + 2), pair.end() - 2);
+    std::vector<std::uint8_t> out(pair.begin(), pair.begin() + static_cast<std::ptrdiff_t>(data));
+    const int bands = height / 16;
+    for (int b = 0; b < bands; ++b) {
+        out.insert(out.end(), bandData.begin(), bandData.end());
+        if (b + 1 < bands) {
+            out.push_back(0xFF);
+            out.push_back(static_cast<std::uint8_t>(0xD0 + b % 8));
+        }
+    }
+    out.push_back(0xFF);
+    out.push_back(0xD9);
+    return out;
+}
+
+std::vector<std::uint8_t> ExifOrientationBlock(int orientation, bool bigEndian)
+{
+    ExifData* data = exif_data_new();
+    const ExifByteOrder order = bigEndian ? EXIF_BYTE_ORDER_MOTOROLA : EXIF_BYTE_ORDER_INTEL;
+    exif_data_set_byte_order(data, order);
+    ExifEntry* entry = exif_entry_new();
+    exif_content_add_entry(data->ifd[EXIF_IFD_0], entry);
+    exif_entry_initialize(entry, EXIF_TAG_ORIENTATION);
+    exif_set_short(entry->data, order, static_cast<ExifShort>(orientation));
+    exif_entry_unref(entry);
+    unsigned char* bytes = nullptr;
+    unsigned int size = 0;
+    exif_data_save_data(data, &bytes, &size);
+    exif_data_unref(data);
+    if (bytes == nullptr) throw std::runtime_error("libexif made no EXIF block");
+    std::vector<std::uint8_t> block(bytes, bytes + size);
+    std::free(bytes);
+    return block;
 }

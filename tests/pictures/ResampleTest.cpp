@@ -145,4 +145,16 @@ TEST(ResizeImage, SameSizeIsACopy)
     EXPECT_TRUE(ResizeImage(source, 37, 23) == source);
 }
 
+TEST(FitToSquare, RowByRowGivesExactlyTheWholePictureResult)
+{
+    // The streaming fit must not change a single byte against crop-then-resize.
+    const std::vector<std::array<int, 3>> shapes = {
+        {500, 300, 300}, {300, 500, 300}, {301, 1000, 300}, {1000, 999, 300}, {150, 100, 300}, {7, 5, 3}, {640, 480, 37}};
+    for (const auto& [width, height, side] : shapes) {
+        const RgbImage image = NoiseImage(width, height, static_cast<std::uint32_t>(width * 31 + height));
+        EXPECT_TRUE(FitToSquare(image, side) == ResizeImage(CropCentreSquare(image), side, side))
+            << width << " x " << height << " to " << side;
+    }
+}
+
 }
