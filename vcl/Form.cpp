@@ -1,5 +1,7 @@
-// Forms over a top-level QWidget whose size is the client area; the frame around it is the
-// window manager's, and Width and Height count it as this look's fixed border and caption bar.
+// Forms over a QWidget whose size is the client area: the top-level window itself, with the
+// window manager's frame around it, or on Wayland the client inside a frameless window of ours
+// under our own title strip (WaylandTitleBar.h). Width and Height count the frame as this look's
+// fixed border and caption bar either way.
 #include "Form.h"
 
 #include "Accessibility.h"
@@ -11,6 +13,8 @@
 #include "FormBuilder.h"
 #include "FormLayout.h"
 #include "QtSupport.h"
+#include "WaylandFrame.h"
+#include "WaylandTitleBar.h"
 #include "WindowSize.h"
 
 #include <QApplication>
@@ -80,6 +84,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
     auto* window = new FormWidget(this);
     SetAccessibleRole(window, AccessibleRole::Window);
     AttachWidget(window);
+    if (DrawsOwnTitleBar()) new WaylandFrame(window);
     SetBorderIcons(borderIcons_);
     SetColor(color_);
 }
@@ -88,7 +93,13 @@ TForm::~TForm()
 {
     // The controls go first, while the window that holds their widgets still stands.
     while (!Components().empty()) delete Components().back();
+    // Our own frame goes with the client area inside it.
+    delete Frame();
 }
+
+QWidget* TForm::Window() const { return Widget() ? Widget()->window() : nullptr; }
+
+WaylandFrame* TForm::Frame() const { return Widget() ? dynamic_cast<WaylandFrame*>(Widget()->window()) : nullptr; }
 
 int TForm::GetClientWidth() const { return Widget() ? Widget()->width() : 0; }
 int TForm::GetClientHeight() const { return Widget() ? Widget()->height() : 0; }
@@ -96,22 +107,24 @@ int TForm::GetClientHeight() const { return Widget() ? Widget()->height() : 0; }
 void TForm::SetClientWidth(int width)
 {
     if (Widget()) Widget()->resize(std::max(width, 0), Widget()->height());
+    if (WaylandFrame* frame = Frame()) frame->FitClient();
 }
 
 void TForm::SetClientHeight(int height)
 {
     if (Widget()) Widget()->resize(Widget()->width(), std::max(height, 0));
+    if (WaylandFrame* frame = Frame()) frame->FitClient();
 }
 
-int TForm::GetLeft() const { return Widget() ? Widget()->x() : 0; }
-int TForm::GetTop() const { return Widget() ? Widget()->y() : 0; }
+int TForm::GetLeft() const { return Window() ? Window()->x() : 0; }
+int TForm::GetTop() const { return Window() ? Window()->y() : 0; }
 void TForm::SetLeft(int left)
 {
-    if (Widget()) Widget()->move(left, Widget()->y());
+    if (QWidget* window = Window()) window->move(left, window->y());
 }
 void TForm::SetTop(int top)
 {
-    if (Widget()) Widget()->move(Widget()->x(), top);
+    if (QWidget* window = Window()) window->move(window->x(), top);
 }
 int TForm::GetWidth() const { return GetClientWidth() + FrameWidth; }
 int TForm::GetHeight() const { return GetClientHeight() + FrameHeight; }
@@ -121,13 +134,13 @@ void TForm::SetHeight(int height) { SetClientHeight(height - FrameHeight); }
 void TForm::SetCaption(String caption)
 {
     TWinControl::SetCaption(caption);
-    if (Widget()) Widget()->setWindowTitle(ToQt(caption));
+    if (QWidget* window = Window()) window->setWindowTitle(ToQt(caption));
 }
 
 void TForm::SetVisible(bool visible)
 {
     TWinControl::SetVisible(visible);
-    QWidget* window = Widget();
+    QWidget* window = Window();
     if (!window) return;
     if (!visible) {
         window->hide();
@@ -150,7 +163,8 @@ void TForm::SetBorderIcons(TBorderIcons icons)
     if (icons.Contains(biSystemMenu)) flags |= Qt::WindowSystemMenuHint;
     if (icons.Contains(biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
     if (icons.Contains(biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
-    if (Widget()) Widget()->setWindowFlags(flags);
+    if (WaylandFrame* frame = Frame()) frame->TitleBar()->SetParts(icons.Contains(biSystemMenu), icons.Contains(biMinimize));
+    else if (Widget()) Widget()->setWindowFlags(flags);
 }
 
 void TForm::SetColor(TColor color)
@@ -167,11 +181,13 @@ void TForm::SetColor(TColor color)
 // Equal lower and upper limits hold the window at one size, with or without a sizing frame.
 void TForm::ApplySizeLimits()
 {
-    QWidget* window = Widget();
+    QWidget* window = Window();
     if (!window) return;
     const auto limit = [](int outer, int frame, int none) { return outer > 0 ? std::max(outer - frame, 0) : none; };
-    LimitWindowSize(window, {limit(minWidth_, FrameWidth, 0), limit(minHeight_, FrameHeight, 0)},
-                    {limit(maxWidth_, FrameWidth, QWIDGETSIZE_MAX), limit(maxHeight_, FrameHeight, QWIDGETSIZE_MAX)});
+    // Our own title strip is part of the window, not of the client area the limits are for.
+    const int strip = Frame() ? WaylandTitleBar::Height : 0;
+    LimitWindowSize(window, {limit(minWidth_, FrameWidth, 0), limit(minHeight_, FrameHeight - strip, 0)},
+                    {limit(maxWidth_, FrameWidth, QWIDGETSIZE_MAX), limit(maxHeight_, FrameHeight - strip, QWIDGETSIZE_MAX)});
 }
 
 void TForm::SetIconFile(const String& name)
@@ -181,13 +197,13 @@ void TForm::SetIconFile(const String& name)
     if (!pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size())))
         throw ELayoutError("the icon " + name + " cannot be read");
     const QIcon icon(pixmap);
-    if (Widget()) Widget()->setWindowIcon(icon);
+    if (QWidget* window = Window()) window->setWindowIcon(icon);
     if (qApp && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
 }
 
 void TForm::Close()
 {
-    if (Widget()) Widget()->close();
+    if (QWidget* window = Window()) window->close();
 }
 
 void TForm::Bind(TFormBinding&) {}

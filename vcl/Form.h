@@ -5,7 +5,9 @@
 #include "Control.h"
 #include "Set.h"
 
+class QWidget;
 class TFormBinding;
+class WaylandFrame;
 
 enum TPosition { poDesigned, poScreenCenter };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
@@ -68,6 +70,9 @@ protected:
     void SetVisible(bool visible) override;
 
 private:
+    // The top-level window: the client area's widget itself, or our frame around it.
+    QWidget* Window() const;
+    WaylandFrame* Frame() const;
     void ApplySizeLimits();
     void SetIconFile(const String& name);
 

@@ -2,6 +2,7 @@
 // timers go on ticking and the main window, blocked by the application-modal box, takes no input.
 #include "Dialogs.h"
 #include "QtSupport.h"
+#include "WaylandTitleBar.h"
 #include "WindowSize.h"
 
 #include <QApplication>
@@ -50,24 +51,16 @@ QString ButtonText(const TMessageBoxButton& button)
     return ToQt(button.Caption);
 }
 
-// Qt's own title bar on Wayland centres the title over the whole width and keeps 77 pixels at
-// the right for its three buttons, cutting the title there; it draws in a 14-pixel font.
-int WaylandTitleWidth(const QString& title)
-{
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(14);
-    constexpr int buttons = 3 * 18 + 2 * 5 + 8 + 5;
-    return QFontMetrics(font).horizontalAdvance(title) + 2 * buttons;
-}
-
 class MessageBoxDialog : public QDialog {
 public:
     explicit MessageBoxDialog(const TMessageBox& box) : box_(box)
     {
         setWindowTitle(ToQt(box.Caption));
         setWindowModality(Qt::ApplicationModal);
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint);
+        // Any title or button hint would make Qt drop the frameless hint again.
+        if (DrawsOwnTitleBar()) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        else setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
 
         auto* body = new QHBoxLayout;
         body->setSpacing(12);
@@ -99,23 +92,29 @@ public:
         }
         row->addStretch(1);
 
-        auto* page = new QVBoxLayout(this);
+        auto* page = new QVBoxLayout;
+        if (DrawsOwnTitleBar()) {
+            // Title and close button only; the strip's width keeps room for the whole title.
+            auto* window = new QVBoxLayout(this);
+            window->setContentsMargins(0, 0, 0, 0);
+            window->setSpacing(0);
+            window->addWidget(new WaylandTitleBar(this, false, false));
+            window->addLayout(page);
+        } else {
+            setLayout(page);
+        }
         page->setContentsMargins(16, 16, 16, 12);
         page->setSpacing(16);
         page->addLayout(body);
         page->addLayout(row);
         // Held at its size by the layout, except on Wayland (see WindowSize.h).
-        page->setSizeConstraint(OnWayland() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
+        layout()->setSizeConstraint(OnWayland() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
     }
 
     void CentreOnScreen()
     {
         adjustSize();
-        if (OnWayland()) {
-            const QSize size(std::max(width(), WaylandTitleWidth(windowTitle())), height());
-            resize(size);
-            LimitWindowSize(this, size, size);
-        }
+        if (OnWayland()) LimitWindowSize(this, size(), size());
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));

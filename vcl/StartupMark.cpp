@@ -33,6 +33,7 @@ protected:
 void MarkFirstExposure(QWidget* window)
 {
     if (!std::getenv("TAVELO_STARTUP_MARK") || !window) return;
+    window = window->window();  // the top-level window that holds it, where there is a frame of ours
     window->winId();  // makes the native window, so the watch is in place before it is mapped
     if (QWindow* handle = window->windowHandle()) handle->installEventFilter(new ExposureWatch);
 }

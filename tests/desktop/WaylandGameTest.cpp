@@ -1,8 +1,8 @@
 // The game on Qt's Wayland platform inside a headless compositor (WaylandSession.sh): a round,
-// a message box, and maximise requests that go to the compositor and back. No input can be
-// injected into a headless compositor from outside, so presses and clicks are the window
-// system events of this process; the maximise requests are real protocol requests, the same
-// ones the title bar's maximise button sends.
+// a message box, the windows' own title strips, and maximise requests that go to the compositor
+// and back. No input can be injected into a headless compositor from outside, so presses and
+// clicks are the window system events of this process; the maximise and minimise requests are
+// real protocol requests, the ones a compositor's window menu or shortcut would make.
 #include "GameWindow.h"
 #include "ModalBox.h"
 
@@ -10,10 +10,69 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
+#include <cstdlib>
+#include <set>
+
 namespace {
+
+constexpr int StripHeight = 24;
+
+QWidget* TitleStrip(QWidget* window) { return window->findChild<QWidget*>("title_bar"); }
+
+// The strip's buttons a player can see, by name.
+std::set<std::string> StripButtons(QWidget* window)
+{
+    std::set<std::string> shown;
+    for (auto* button : TitleStrip(window)->findChildren<QToolButton*>())
+        if (button->isVisibleTo(window)) shown.insert(button->objectName().toStdString());
+    return shown;
+}
+
+QToolButton* StripButton(QWidget* window, const char* name)
+{
+    return TitleStrip(window)->findChild<QToolButton*>(name);
+}
+
+// A click on the strip's button, delivered to the window as the compositor's pointer event is
+// (the widget's idea of where the window is on screen means nothing on Wayland).
+void ClickStripButton(QWidget* window, const char* name)
+{
+    QToolButton* button = StripButton(window, name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
+}
+
+// The strip shows the window's whole title, and its buttons stay out of the keyboard's way
+// while a screen reader can still name them.
+void ExpectWholeTitleAndQuietButtons(QWidget* window)
+{
+    auto* title = TitleStrip(window)->findChild<QLabel*>("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), window->windowTitle());
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+    const int needed = QFontMetrics(title->font()).horizontalAdvance(title->text());
+    EXPECT_GE(title->contentsRect().width(), needed) << "the title is cut";
+    EXPECT_TRUE(TitleStrip(window)->rect().contains(title->geometry()));
+    for (auto* button : TitleStrip(window)->findChildren<QToolButton*>()) {
+        if (!button->isVisibleTo(window)) continue;
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
+        EXPECT_LE(button->geometry().right(), TitleStrip(window)->width());
+    }
+}
+
+// Keeps a picture of the window for a person to look at, when asked to.
+void KeepPicture(QWidget* window, const char* name)
+{
+    if (const char* folder = std::getenv("TAVELO_WINDOW_PICTURES"))
+        window->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
 
 // Runs the event loop until `done` holds or five seconds pass; polls, never sleeps.
 bool WaitFor(const std::function<bool()>& done)
@@ -52,8 +111,9 @@ using WaylandGame = GameWindowTest;
 TEST_F(WaylandGame, NothingDoneToTheWindowOrItsBoxesEndsTheGameOrResizesIt)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
-    QWidget* window = Form1->Widget();
-    EXPECT_EQ(window->size(), QSize(448, 323));
+    QWidget* client = Form1->Widget();
+    QWidget* window = client->window();
+    EXPECT_EQ(client->size(), QSize(448, 323));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 
     PressStart();
@@ -66,10 +126,6 @@ TEST_F(WaylandGame, NothingDoneToTheWindowOrItsBoxesEndsTheGameOrResizesIt)
     WhenBoxOpens([&](QDialog* box) {
         boxSeen = true;
         EXPECT_FALSE(box->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-        QFont titleFont = QGuiApplication::font();
-        titleFont.setPixelSize(14);
-        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle());
-        EXPECT_GE(box->width(), titleWidth + 2 * 77) << "title " << titleWidth << " px";
         const QSize boxSize = box->size();
         EXPECT_EQ(MaximiseAndWait(box, [box] { box->windowHandle()->setWindowStates(Qt::WindowMaximized); }), "");
         EXPECT_EQ(box->size(), boxSize);
@@ -81,12 +137,111 @@ TEST_F(WaylandGame, NothingDoneToTheWindowOrItsBoxesEndsTheGameOrResizesIt)
     // The toplevel's maximise request, as the title bar's button makes it, then the widget's own.
     EXPECT_EQ(MaximiseAndWait(window, [window] { window->windowHandle()->setWindowStates(Qt::WindowMaximized); }), "");
     EXPECT_EQ(MaximiseAndWait(window, [window] { window->showMaximized(); }), "");
-    EXPECT_EQ(window->size(), QSize(448, 323));
+    EXPECT_EQ(client->size(), QSize(448, 323));
 
     // The round goes on.
     Ticks(1);
     EXPECT_EQ(Form1->ProgressBar1->Position, 1);
     EXPECT_EQ(ControlsNow(), Playing);
+}
+
+}  // namespace
+
+namespace {
+
+// The form and a real box as the game makes them: frameless windows of their own with our title
+// strip and exactly the buttons the design gives them, the form's client area as on X11.
+TEST_F(WaylandGame, WindowsDrawTheirOwnTitleStripWithTheDesignedButtons)
+{
+    QWidget* client = Form1->Widget();
+    QWidget* window = client->window();
+    ASSERT_NE(window, client) << "no frame of our own around the client area";
+    ASSERT_NE(TitleStrip(window), nullptr);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(client->size(), QSize(448, 323));
+    EXPECT_EQ(client->geometry(), QRect(0, StripHeight, 448, 323));
+    EXPECT_EQ(window->size(), QSize(448, 323 + StripHeight));
+    EXPECT_EQ(TitleStrip(window)->geometry(), QRect(0, 0, 448, StripHeight));
+    EXPECT_EQ(Form1->Button1->Widget()->mapTo(window, QPoint(0, 0)),
+              Form1->Button1->Widget()->pos() + QPoint(0, StripHeight));
+    EXPECT_EQ(StripButtons(window), (std::set<std::string>{"minimise", "close"}));
+    EXPECT_EQ(window->windowTitle().toStdString(), Form1->Caption);
+    auto* icon = TitleStrip(window)->findChild<QLabel*>("icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisibleTo(window));
+    EXPECT_FALSE(icon->pixmap().isNull());
+    ExpectWholeTitleAndQuietButtons(window);
+    KeepPicture(window, "form");
+
+    bool boxSeen = false;
+    WhenBoxOpens([&](QDialog* box) {
+        boxSeen = true;
+        KeepPicture(box, "box");
+        EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
+        ASSERT_NE(TitleStrip(box), nullptr);
+        EXPECT_EQ(TitleStrip(box)->geometry(), QRect(0, 0, box->width(), StripHeight));
+        EXPECT_EQ(StripButtons(box), std::set<std::string>{"close"});
+        EXPECT_FALSE(TitleStrip(box)->findChild<QLabel*>("icon")->isVisibleTo(box));
+        ExpectWholeTitleAndQuietButtons(box);
+        // The strip's close button gives the box's close answer, as its close box would.
+        ClickStripButton(box, "close");
+    });
+    QTest::mouseDClick(Form1->Image2->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Minimising goes to the compositor (which has no state to report back for it); the window
+// stays as it was, the round goes on.
+TEST_F(WaylandGame, TheStripsMinimiseButtonMinimisesAndTheRoundGoesOn)
+{
+    QWidget* window = Form1->Widget()->window();
+    PressStart();
+    bool minimised = false;
+    const auto connection = QObject::connect(window->windowHandle(), &QWindow::windowStateChanged,
+                                             [&](Qt::WindowState state) { minimised |= state == Qt::WindowMinimized; });
+    ClickStripButton(window, "minimise");
+    EXPECT_TRUE(WaitFor([&] { return minimised; }));
+    QObject::disconnect(connection);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form1->Widget()->size(), QSize(448, 323));
+    Ticks(1);
+    EXPECT_EQ(Form1->ProgressBar1->Position, 1);
+    EXPECT_EQ(ControlsNow(), Playing);
+}
+
+// The strip's close button ends the game as the close box does: the form hears one close
+// request and the event loop ends.
+TEST_F(WaylandGame, TheStripsCloseButtonEndsTheGameAsTheCloseBoxDoes)
+{
+    PressStart();
+    int closes = 0;
+    struct CloseCounter : QObject {
+        int* closes;
+        explicit CloseCounter(int* c) : closes(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close) ++*closes;
+            return false;
+        }
+    } counter(&closes);
+    Form1->Widget()->installEventFilter(&counter);
+    QWidget* window = Form1->Widget()->window();
+
+    bool gaveUp = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        gaveUp = true;
+        Application->Terminate();
+    });
+    watchdog.start(5000);
+    QTimer::singleShot(0, [window] { ClickStripButton(window, "close"); });
+    Application->Run();
+
+    EXPECT_FALSE(gaveUp) << "the window did not close";
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(closes, 1);
 }
 
 }  // namespace
