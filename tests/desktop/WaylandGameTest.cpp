@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace {
@@ -48,6 +49,17 @@ void ClickStripButton(QWidget* window, const char* name)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
 }
 
+// What a screen reader calls the strip's buttons: Qt's own words in the desktop's language.
+QString ButtonName(const QString& button)
+{
+    static const std::map<std::string, std::map<QString, QString>> names = {
+        {"ko", {{"minimise", "최소화"}, {"close", "닫기"}}},
+        {"en", {{"minimise", "Minimize"}, {"close", "Close"}}},
+    };
+    const char* language = std::getenv("EXPECTED_BUTTON_LANGUAGE");
+    return names.at(language ? language : "en").at(button);
+}
+
 // The strip shows the window's whole title, and its buttons stay out of the keyboard's way
 // while a screen reader can still name them.
 void ExpectWholeTitleAndQuietButtons(QWidget* window)
@@ -62,7 +74,8 @@ void ExpectWholeTitleAndQuietButtons(QWidget* window)
     for (auto* button : TitleStrip(window)->findChildren<QToolButton*>()) {
         if (!button->isVisibleTo(window)) continue;
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
-        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
+        EXPECT_EQ(button->accessibleName().toStdString(), ButtonName(button->objectName()).toStdString())
+            << button->objectName().toStdString();
         EXPECT_LE(button->geometry().right(), TitleStrip(window)->width());
     }
 }
