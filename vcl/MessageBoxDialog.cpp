@@ -16,7 +16,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
 
