@@ -58,7 +58,8 @@ fi
 trace=$runtime/trace
 WAYLAND_DEBUG=client "$@" 2>"$trace" &
 program=$!
-if ! timeout 30 sh -c "until grep -q 'xdg_toplevel@[0-9]*\.set_app_id' '$trace'; do sleep 0.1; done"; then
+# The protocol log is written a piece at a time, so wait for the whole request, closing quote and all.
+if ! timeout 30 sh -c "until grep -q 'xdg_toplevel@[0-9]*\.set_app_id(\"[^\"]*\")' '$trace'; do sleep 0.1; done"; then
     echo "FAILED: the window never named its app id"
     tail -n 40 "$trace"
     exit 1
