@@ -1,36 +1,22 @@
-// The XDG rules: only an absolute XDG_DATA_HOME counts, and created folders are 0700.
+// The player's library path, by the game's own search rule; created folders are 0700.
 #include "PlayerDataFolder.h"
 
 #include "PictureError.h"
 #include "PictureLibraryFile.h"
+#include "ModuleSearch.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-bool IsAbsolute(const char* value) { return value != nullptr && value[0] == '/'; }
-
-std::filesystem::path HomeFolder(const char* home)
-{
-    if (IsAbsolute(home)) return home;
-    if (const passwd* account = getpwuid(getuid()); account != nullptr && IsAbsolute(account->pw_dir))
-        return account->pw_dir;
-    throw PictureError("cannot find your home folder: HOME is not set to an absolute path");
-}
-
-}
 
 std::filesystem::path PlayerLibraryPath(const char* xdgDataHome, const char* home)
 {
-    const std::filesystem::path data =
-        IsAbsolute(xdgDataHome) ? std::filesystem::path(xdgDataHome) : HomeFolder(home) / ".local" / "share";
-    return data / "tavelo" / PictureLibraryFileName;
+    // The game's own rule, so the tool writes exactly where the game looks.
+    const std::string folder = PlayerDataFolder(xdgDataHome, home);
+    if (folder.empty()) throw PictureError("cannot find your data folder: HOME is not set to an absolute path");
+    return std::filesystem::path(folder) / PictureLibraryFileName;
 }
 
 void CreatePrivateFolders(const std::filesystem::path& folder)
