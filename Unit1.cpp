@@ -1,10 +1,10 @@
 // The game window's set-up and handlers.
 #include "Unit1.h"
 
-#include "CellGeometry.h"
-#include "LevelTable.h"
-#include "PlayAreaDrawing.h"
-#include "Windows.h"
+#include "picture/CellGeometry.h"
+#include "puzzle/LevelTable.h"
+#include "picture/PlayAreaDrawing.h"
+#include "winapi/WinApi.h"
 
 TForm1* Form1 = nullptr;
 std::int32_t ClickCount = 0;

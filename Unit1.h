@@ -1,9 +1,9 @@
 // The game window: its controls, the game's fields and the handlers its layout binds by name.
 #pragma once
 
-#include "Board.h"
-#include "Vcl.h"
-#include "WinTypes.h"
+#include "puzzle/Board.h"
+#include "vcl/Vcl.h"
+#include "winapi/WinTypes.h"
 
 #include <cstdint>
 

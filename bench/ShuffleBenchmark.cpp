@@ -1,6 +1,6 @@
 // How long the last round's shuffle takes per attempt, with drawing switched off.
-#include "Board.h"
-#include "LevelTable.h"
+#include "puzzle/Board.h"
+#include "puzzle/LevelTable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // The drawing work of starting the last round (reset, the whole board with its preview, the
 // shuffle's slides redrawn into the real off-screen images) against a plain memcpy of as many
 // pixel bytes, measured in one run and printed as a ratio.
-#include "Bitmap.h"
-#include "Board.h"
-#include "CellGeometry.h"
-#include "Image.h"
-#include "LevelTable.h"
-#include "PlayAreaDrawing.h"
-#include "RoundGenerator.h"
+#include "vcl/Bitmap.h"
+#include "puzzle/Board.h"
+#include "picture/CellGeometry.h"
+#include "vcl/ImageControl.h"
+#include "puzzle/LevelTable.h"
+#include "picture/PlayAreaDrawing.h"
+#include "puzzle/RoundGenerator.h"
 
 #include <QApplication>
 

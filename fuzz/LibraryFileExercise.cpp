@@ -1,8 +1,8 @@
 // Writes an input where the module search finds it, then loads and uses it as the game would.
-#include "LibraryFileExercise.h"
+#include "fuzz/LibraryFileExercise.h"
 
-#include "ModuleData.h"
-#include "Windows.h"
+#include "winapi/ModuleData.h"
+#include "winapi/WinApi.h"
 
 #include <signal.h>
 #include <stdlib.h>

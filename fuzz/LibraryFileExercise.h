@@ -1,7 +1,7 @@
 // Loading a picture library from a file the way the game does; shared by the file fuzzer and the replay test.
 #pragma once
 
-#include "ModuleExercise.h"
+#include "fuzz/ModuleExercise.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // libFuzzer entry: any bytes as the picture library file, found by LoadLibraryA and used like the game does.
-#include "LibraryFileExercise.h"
+#include "fuzz/LibraryFileExercise.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Drives module loading, resource lookup and bitmap decoding over one input, checking what comes back.
-#include "ModuleExercise.h"
+#include "fuzz/ModuleExercise.h"
 
-#include "Dib.h"
-#include "ModuleData.h"
-#include "Windows.h"
+#include "winapi/Dib.h"
+#include "winapi/ModuleData.h"
+#include "winapi/WinApi.h"
 
 #include <set>
 #include <utility>

@@ -1,5 +1,5 @@
 // libFuzzer entry: any bytes as a picture library, through loading, lookup and decoding.
-#include "ModuleExercise.h"
+#include "fuzz/ModuleExercise.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Where cells sit in the play area and where tiles are cut from the picture: pure arithmetic.
 #pragma once
 
-#include "Rect.h"
+#include "vcl/Rect.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // Painting the round's picture into the play area and the preview.
-#include "PlayAreaDrawing.h"
+#include "picture/PlayAreaDrawing.h"
 
-#include "Bitmap.h"
-#include "CellGeometry.h"
-#include "Image.h"
+#include "vcl/Bitmap.h"
+#include "picture/CellGeometry.h"
+#include "vcl/ImageControl.h"
 
 void DrawCellOnto(TCanvas* playArea, TBitmap* picture, std::int32_t gridSize, std::int32_t column,
                   std::int32_t row, std::int32_t value)

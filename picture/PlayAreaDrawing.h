@@ -1,7 +1,7 @@
 // Painting the round's picture: one cell, the whole board with its preview, the finished picture.
 #pragma once
 
-#include "Board.h"
+#include "puzzle/Board.h"
 
 #include <cstdint>
 

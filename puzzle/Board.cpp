@@ -1,5 +1,5 @@
 // The slide rule and the solved test.
-#include "Board.h"
+#include "puzzle/Board.h"
 
 #include <initializer_list>
 

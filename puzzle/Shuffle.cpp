@@ -1,6 +1,6 @@
 // Scrambling by random clicks: only legal slides happen, so every deal can be solved.
-#include "Board.h"
-#include "RoundGenerator.h"
+#include "puzzle/Board.h"
+#include "puzzle/RoundGenerator.h"
 
 void PuzzleBoard::ShuffleBoard(std::int32_t count)
 {

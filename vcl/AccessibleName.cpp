@@ -1,5 +1,5 @@
 // Working on bytes is safe for UTF-8 here: ' ' and '&' never occur inside a multi-byte character.
-#include "AccessibleName.h"
+#include "vcl/AccessibleName.h"
 
 String AccessibleNameOf(const String& caption)
 {

@@ -1,7 +1,7 @@
 // What a screen reader should say for a control's caption.
 #pragma once
 
-#include "String.h"
+#include "vcl/TextAndNumbers.h"
 
 // The caption without its layout: runs of two or more spaces (padding that spreads a short
 // caption over its button) go, as do spaces at either end and the '&' of access keys ("&&" is

@@ -1,14 +1,14 @@
 // The application object over QApplication.
-#include "Application.h"
+#include "vcl/Application.h"
 
-#include "ApplicationTitle.h"
-#include "DesktopSession.h"
-#include "Dialogs.h"
-#include "DisplayCheck.h"
-#include "Form.h"
-#include "QtSupport.h"
-#include "QuitSignals.h"
-#include "StartupMark.h"
+#include "vcl/ApplicationTitle.h"
+#include "vcl/DesktopSession.h"
+#include "vcl/Dialogs.h"
+#include "vcl/DisplayCheck.h"
+#include "vcl/Forms.h"
+#include "vcl/QtSupport.h"
+#include "vcl/QuitSignals.h"
+#include "vcl/StartupMark.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,8 +1,8 @@
 // The application object: start-up, the main window, the event loop and the error box.
 #pragma once
 
-#include "Component.h"
-#include "Exception.h"
+#include "vcl/Component.h"
+#include "vcl/Exception.h"
 
 #include <functional>
 #include <vector>

@@ -1,8 +1,8 @@
 // The title rule works on characters, not bytes, so a name with accented capitals keeps its
 // first letter and lowers the rest correctly.
-#include "ApplicationTitle.h"
+#include "vcl/ApplicationTitle.h"
 
-#include "QtSupport.h"
+#include "vcl/QtSupport.h"
 
 #include <QString>
 

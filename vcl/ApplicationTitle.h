@@ -1,7 +1,7 @@
 // The application's title from its program file's name.
 #pragma once
 
-#include "String.h"
+#include "vcl/TextAndNumbers.h"
 
 // Folder stripped, cut at the first ".", every letter after the first in lower case:
 // "/usr/bin/tavelo" gives "tavelo", "TAVELO.EXE" gives "Tavelo".

@@ -1,10 +1,10 @@
 // Bitmap storage and the conversions into it.
-#include "Bitmap.h"
+#include "vcl/Bitmap.h"
 
-#include "BitmapLoadReport.h"
-#include "Exception.h"
-#include "Dib.h"
-#include "Resources.h"
+#include "vcl/BitmapLoadReport.h"
+#include "vcl/Exception.h"
+#include "winapi/Dib.h"
+#include "winapi/Resources.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 // A bitmap in memory: pixels with a canvas to draw on them.
 #pragma once
 
-#include "Canvas.h"
-#include "Graphic.h"
-#include "WinTypes.h"
+#include "vcl/Canvas.h"
+#include "vcl/Graphic.h"
+#include "winapi/WinTypes.h"
 
 #include <cstdint>
 

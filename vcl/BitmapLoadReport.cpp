@@ -1,5 +1,5 @@
 // Where a missing bitmap resource was looked for, in words.
-#include "BitmapLoadReport.h"
+#include "vcl/BitmapLoadReport.h"
 
 #include <cctype>
 #include <cstdio>

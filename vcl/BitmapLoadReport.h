@@ -2,9 +2,9 @@
 // library file, every folder the module search looked in, and what it found in each.
 #pragma once
 
-#include "ModuleSearch.h"
-#include "String.h"
-#include "WinTypes.h"
+#include "winapi/ModuleSearch.h"
+#include "vcl/TextAndNumbers.h"
+#include "winapi/WinTypes.h"
 
 // The line without the program's name. `damage` is "" when the module lacks the resource, else
 // why the resource could not be decoded; `search` is the search that gave `module` (a record of

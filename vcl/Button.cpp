@@ -1,9 +1,9 @@
 // Push buttons over QPushButton.
-#include "Button.h"
+#include "vcl/Button.h"
 
-#include "Accessibility.h"
-#include "EventBoundary.h"
-#include "QtSupport.h"
+#include "vcl/Accessibility.h"
+#include "vcl/EventBoundary.h"
+#include "vcl/QtSupport.h"
 
 #include <QPushButton>
 #include <QStyleOptionButton>

@@ -1,7 +1,7 @@
 // A push button; a press calls OnClick.
 #pragma once
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 class TButton : public TWinControl {
 public:

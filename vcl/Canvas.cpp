@@ -1,8 +1,8 @@
 // The canvas operations work on 32-bit pixels directly: cheap enough for thousands of cell
 // redraws in one shuffle, and exact, which the board's one-pixel lines depend on.
-#include "Canvas.h"
+#include "vcl/Canvas.h"
 
-#include "Bitmap.h"
+#include "vcl/Bitmap.h"
 
 #include <QImage>
 

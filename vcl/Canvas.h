@@ -1,9 +1,9 @@
 // Drawing on a bitmap's pixels: fill with the brush, copy rectangles, stretch a whole bitmap.
 #pragma once
 
-#include "Color.h"
-#include "Component.h"
-#include "Rect.h"
+#include "vcl/Color.h"
+#include "vcl/Component.h"
+#include "vcl/Rect.h"
 
 #include <cstdint>
 #include <functional>

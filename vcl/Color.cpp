@@ -1,5 +1,5 @@
 // Conversions between the handlers' colour values and screen pixels.
-#include "Color.h"
+#include "vcl/Color.h"
 
 std::uint32_t ColorToRgb(TColor color)
 {

@@ -1,7 +1,7 @@
 // Ownership: an owner frees what it owns, the newest first.
-#include "Component.h"
+#include "vcl/Component.h"
 
-#include "Exception.h"
+#include "vcl/Exception.h"
 
 #include <algorithm>
 

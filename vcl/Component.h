@@ -1,10 +1,10 @@
 // The roots of the class tree: objects, and components that own other components by name.
 #pragma once
 
-#include "Events.h"
-#include "LayoutValue.h"
-#include "Property.h"
-#include "String.h"
+#include "vcl/Events.h"
+#include "vcl/LayoutValue.h"
+#include "vcl/Property.h"
+#include "vcl/TextAndNumbers.h"
 
 #include <memory>
 #include <vector>

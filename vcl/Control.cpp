@@ -1,10 +1,10 @@
 // Controls keep their own copy of every setting, so a setting made before the control has a
 // parent, or read after Qt has torn the widget down, is still right.
-#include "Control.h"
+#include "vcl/Control.h"
 
-#include "AccessibleName.h"
-#include "Exception.h"
-#include "QtSupport.h"
+#include "vcl/AccessibleName.h"
+#include "vcl/Exception.h"
+#include "vcl/QtSupport.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 // each over one Qt widget that the control owns.
 #pragma once
 
-#include "Component.h"
-#include "Events.h"
-#include "Font.h"
+#include "vcl/Component.h"
+#include "vcl/Events.h"
+#include "vcl/Font.h"
 
 #include <memory>
 #include <vector>

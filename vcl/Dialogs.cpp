@@ -1,7 +1,7 @@
 // Describing message boxes and passing them to the current handler.
-#include "Dialogs.h"
+#include "vcl/Dialogs.h"
 
-#include "Application.h"
+#include "vcl/Application.h"
 
 #include <utility>
 

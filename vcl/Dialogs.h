@@ -2,8 +2,8 @@
 // was shown and answer it; the real handler shows a Qt dialog in a nested event loop.
 #pragma once
 
-#include "Set.h"
-#include "String.h"
+#include "vcl/Set.h"
+#include "vcl/TextAndNumbers.h"
 
 #include <functional>
 #include <vector>

@@ -3,7 +3,7 @@
 // while it starts (see TApplication::Initialize), so the player gets one clear line instead.
 #pragma once
 
-#include "String.h"
+#include "vcl/TextAndNumbers.h"
 
 struct DisplaySettings {
     String Platform;        // QT_QPA_PLATFORM, empty when not set

@@ -1,8 +1,8 @@
 // The embedded files live in Qt's resource system under one prefix.
-#include "EmbeddedFile.h"
+#include "vcl/EmbeddedFile.h"
 
-#include "Exception.h"
-#include "QtSupport.h"
+#include "vcl/Exception.h"
+#include "vcl/QtSupport.h"
 
 #include <QFile>
 

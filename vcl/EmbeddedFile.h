@@ -1,7 +1,7 @@
 // Files compiled into the program (layouts, the title picture, the icon), read by name.
 #pragma once
 
-#include "String.h"
+#include "vcl/TextAndNumbers.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Every click, tick, mouse press and form creation passes here; nothing escapes into Qt.
-#include "EventBoundary.h"
+#include "vcl/EventBoundary.h"
 
-#include "Application.h"
-#include "Exception.h"
+#include "vcl/Application.h"
+#include "vcl/Exception.h"
 
 void RunEventHandler(const std::function<void()>& handler)
 {

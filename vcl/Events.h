@@ -1,7 +1,7 @@
 // The shapes of event handlers the controls call, and the mouse details they pass.
 #pragma once
 
-#include "Set.h"
+#include "vcl/Set.h"
 
 #include <functional>
 #include <variant>

@@ -1,7 +1,7 @@
 // The layer's exception classes; handlers raise and the application catches these.
 #pragma once
 
-#include "String.h"
+#include "vcl/TextAndNumbers.h"
 
 #include <exception>
 

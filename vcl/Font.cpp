@@ -1,5 +1,5 @@
 // Font settings; the controls turn them into screen fonts.
-#include "Font.h"
+#include "vcl/Font.h"
 
 TFont::TFont() = default;
 

@@ -1,7 +1,7 @@
 // A control's font: a family name and a height in pixels (negative: the character height).
 #pragma once
 
-#include "Component.h"
+#include "vcl/Component.h"
 
 #include <functional>
 

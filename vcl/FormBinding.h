@@ -1,8 +1,8 @@
 // What a form publishes to its layout: its fields and its handlers, each by name.
 #pragma once
 
-#include "Component.h"
-#include "Events.h"
+#include "vcl/Component.h"
+#include "vcl/Events.h"
 
 #include <functional>
 #include <map>

@@ -1,16 +1,16 @@
 // Builds a form from its layout. Every error names the layout's line, since a start-up that
 // stops on a misspelt handler should say where to look.
-#include "FormBuilder.h"
+#include "vcl/FormBuilder.h"
 
-#include "Button.h"
-#include "Exception.h"
-#include "Form.h"
-#include "GroupBox.h"
-#include "Image.h"
-#include "Label.h"
-#include "Panel.h"
-#include "ProgressBar.h"
-#include "Timer.h"
+#include "vcl/Button.h"
+#include "vcl/Exception.h"
+#include "vcl/Forms.h"
+#include "vcl/GroupBox.h"
+#include "vcl/ImageControl.h"
+#include "vcl/Label.h"
+#include "vcl/Panels.h"
+#include "vcl/ProgressBar.h"
+#include "vcl/Timer.h"
 
 #include <functional>
 #include <set>

@@ -2,8 +2,8 @@
 // field, apply its settings and bind its events by handler name.
 #pragma once
 
-#include "FormBinding.h"
-#include "FormLayout.h"
+#include "vcl/FormBinding.h"
+#include "vcl/FormLayout.h"
 
 class TForm;
 

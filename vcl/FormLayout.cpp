@@ -1,7 +1,7 @@
 // A small recursive reader for window layouts; every mistake names its line.
-#include "FormLayout.h"
+#include "vcl/FormLayout.h"
 
-#include "Exception.h"
+#include "vcl/Exception.h"
 
 #include <cctype>
 

@@ -10,8 +10,8 @@
 //   end
 #pragma once
 
-#include "LayoutValue.h"
-#include "String.h"
+#include "vcl/LayoutValue.h"
+#include "vcl/TextAndNumbers.h"
 
 #include <utility>
 #include <vector>

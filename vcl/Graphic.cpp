@@ -1,5 +1,5 @@
 // Shared pixel storage of bitmaps and JPEG images.
-#include "Graphic.h"
+#include "vcl/Graphic.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // The common base of pictures that can be shown: a bitmap or a decoded JPEG.
 #pragma once
 
-#include "Component.h"
+#include "vcl/Component.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 // Group boxes drawn the classic way: an etched frame whose top edge runs through the middle of
 // the title, so children placed just below the title (top 17) sit inside the frame. Qt's own
 // group box puts the title above the frame, which would cut through the first row of labels.
-#include "GroupBox.h"
+#include "vcl/GroupBox.h"
 
-#include "Accessibility.h"
-#include "QtSupport.h"
+#include "vcl/Accessibility.h"
+#include "vcl/QtSupport.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // A framed group of controls with a title.
 #pragma once
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 class TGroupBox : public TWinControl {
 public:

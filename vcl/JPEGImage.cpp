@@ -1,8 +1,8 @@
 // JPEG pictures: libjpeg decodes, the result is kept as 32-bit pixels like a bitmap's.
-#include "JPEGImage.h"
+#include "vcl/JPEGImage.h"
 
-#include "Exception.h"
-#include "JpegDecoder.h"
+#include "vcl/Exception.h"
+#include "vcl/JpegDecoder.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // A picture decoded from JPEG data, such as the title picture of the window.
 #pragma once
 
-#include "Graphic.h"
+#include "vcl/Graphic.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,9 +1,9 @@
 // libjpeg reports errors through a callback that must not return, so the callback jumps back to
 // the decoding frame, which frees libjpeg's state and only then throws: no C++ exception ever
 // crosses libjpeg's C frames, and no C++ object is skipped by the jump.
-#include "JpegDecoder.h"
+#include "vcl/JpegDecoder.h"
 
-#include "Exception.h"
+#include "vcl/Exception.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Labels over QLabel; plain text only, so captions like "^^" or "<" show as written.
-#include "Label.h"
+#include "vcl/Label.h"
 
-#include "QtSupport.h"
+#include "vcl/QtSupport.h"
 
 #include <QFontMetrics>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // A line of text that sizes itself to its caption.
 #pragma once
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 class TLabel : public TControl {
     bool GetAutoSize() const { return autoSize_; }

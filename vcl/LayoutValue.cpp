@@ -1,7 +1,7 @@
 // Typed access to layout values, with a clear error for a value of the wrong kind.
-#include "LayoutValue.h"
+#include "vcl/LayoutValue.h"
 
-#include "Exception.h"
+#include "vcl/Exception.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // One setting's value as a window layout writes it: a number, a text, a name or a [set].
 #pragma once
 
-#include "String.h"
+#include "vcl/TextAndNumbers.h"
 
 #include <vector>
 

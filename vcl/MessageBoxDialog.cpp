@@ -1,9 +1,9 @@
 // The real message box: a Qt dialog run with exec(), so the caller waits in a nested loop while
 // timers go on ticking and the main window, blocked by the application-modal box, takes no input.
-#include "Dialogs.h"
-#include "QtSupport.h"
-#include "WaylandTitleBar.h"
-#include "WindowSize.h"
+#include "vcl/Dialogs.h"
+#include "vcl/QtSupport.h"
+#include "vcl/WaylandTitleBar.h"
+#include "vcl/WindowSize.h"
 
 #include <QApplication>
 #include <QDialog>

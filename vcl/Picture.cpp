@@ -1,7 +1,7 @@
 // Pictures copy what is assigned to them, so the source may go away afterwards.
-#include "Picture.h"
+#include "vcl/Picture.h"
 
-#include "JPEGImage.h"
+#include "vcl/JPEGImage.h"
 
 TPicture::TPicture() = default;
 TPicture::~TPicture() = default;

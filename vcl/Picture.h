@@ -1,8 +1,8 @@
 // What an image control shows: one graphic or nothing.
 #pragma once
 
-#include "Bitmap.h"
-#include "Graphic.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Graphic.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 // Progress bars over QProgressBar; the position is kept here so a read gives what was set.
-#include "ProgressBar.h"
+#include "vcl/ProgressBar.h"
 
 #include <QProgressBar>
 

@@ -1,7 +1,7 @@
 // A bar that fills from Min to Max as Position advances.
 #pragma once
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 class TProgressBar : public TWinControl {
     int GetMin() const { return min_; }

@@ -2,7 +2,7 @@
 // so handlers can write `Button1->Enabled = false;` and `Label6->Caption == "20000"`.
 #pragma once
 
-#include "String.h"
+#include "vcl/TextAndNumbers.h"
 
 #include <type_traits>
 #include <utility>

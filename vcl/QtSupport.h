@@ -1,9 +1,9 @@
 // Conversions from the layer's values to Qt's; included only by the layer's own sources.
 #pragma once
 
-#include "Color.h"
-#include "Control.h"
-#include "Font.h"
+#include "vcl/Color.h"
+#include "vcl/Control.h"
+#include "vcl/Font.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
 // Signals turned into events through a pipe that a QSocketNotifier watches.
-#include "QuitSignals.h"
+#include "vcl/QuitSignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,9 +1,9 @@
 // Timers over QTimer. Ticks are events of the thread's loop, so they also arrive inside a modal
 // box's nested loop.
-#include "Timer.h"
+#include "vcl/Timer.h"
 
-#include "EventBoundary.h"
-#include "Exception.h"
+#include "vcl/EventBoundary.h"
+#include "vcl/Exception.h"
 
 #include <QTimer>
 

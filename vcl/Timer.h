@@ -1,8 +1,8 @@
 // A clock that calls OnTimer every Interval milliseconds while Enabled.
 #pragma once
 
-#include "Component.h"
-#include "Events.h"
+#include "vcl/Component.h"
+#include "vcl/Events.h"
 
 class QTimer;
 

@@ -1,6 +1,6 @@
-#include "WaylandFrame.h"
+#include "vcl/WaylandFrame.h"
 
-#include "WaylandTitleBar.h"
+#include "vcl/WaylandTitleBar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Turns the pixel rows of a checked bitmap layout into 0xFFRRGGBB pixels, top row first.
-#include "Dib.h"
+#include "winapi/Dib.h"
 
-#include "DibLayout.h"
+#include "winapi/DibLayout.h"
 
 #include <bit>
 

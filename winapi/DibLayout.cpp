@@ -1,7 +1,7 @@
 // Reads and checks the header of a bitmap resource; nothing is allocated until it has passed.
-#include "DibLayout.h"
+#include "winapi/DibLayout.h"
 
-#include "Dib.h"
+#include "winapi/Dib.h"
 
 #include <bit>
 #include <string>

@@ -1,7 +1,7 @@
 // Where a bitmap resource keeps its colour table and pixel rows, read from its header.
 #pragma once
 
-#include "ByteReader.h"
+#include "winapi/ByteReader.h"
 
 #include <array>
 #include <cstddef>

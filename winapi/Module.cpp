@@ -1,8 +1,8 @@
 // LoadLibraryA and FreeLibrary over modules read whole into memory, and the table of live modules.
-#include "Module.h"
+#include "winapi/Module.h"
 
-#include "ModuleData.h"
-#include "ModuleSearch.h"
+#include "winapi/ModuleData.h"
+#include "winapi/ModuleSearch.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 // Like the rest of the stand-in, these calls come from the one UI thread and take no locks.
 #pragma once
 
-#include "WinTypes.h"
+#include "winapi/WinTypes.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 // What a module handle points at: the file read as data, and the resource handles given out from it.
 #pragma once
 
-#include "PeImage.h"
-#include "WinTypes.h"
+#include "winapi/PeImage.h"
+#include "winapi/WinTypes.h"
 
 #include <cstddef>
 #include <cstdint>

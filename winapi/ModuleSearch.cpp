@@ -1,6 +1,6 @@
 // The module search folders: the program's own folder first, then the player's data folder, then
 // the install's library folder; and the record of the last search.
-#include "ModuleSearch.h"
+#include "winapi/ModuleSearch.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Where LoadLibraryA looks for a bare file name, what it saw in each folder, and a seam for tests.
 #pragma once
 
-#include "WinTypes.h"
+#include "winapi/WinTypes.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Reads PE headers and the three-level resource tree (type, name, language) from untrusted bytes.
-#include "PeImage.h"
+#include "winapi/PeImage.h"
 
-#include "Utf16.h"
+#include "winapi/Utf16.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
 // A PE32 or PE32+ file held as bytes: headers checked once, the resource tree read on demand.
 #pragma once
 
-#include "ByteReader.h"
-#include "ResourceKey.h"
+#include "winapi/ByteReader.h"
+#include "winapi/ResourceKey.h"
 
 #include <cstddef>
 #include <cstdint>

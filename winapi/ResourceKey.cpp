@@ -1,7 +1,7 @@
 // Turns the Win32 ways of naming a resource into one key, and compares keys with directory entries.
-#include "ResourceKey.h"
+#include "winapi/ResourceKey.h"
 
-#include "Utf16.h"
+#include "winapi/Utf16.h"
 
 #include <cstdint>
 

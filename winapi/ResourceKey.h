@@ -1,8 +1,8 @@
 // A resource type or name as the Win32 calls pass it: a small number or a text, matched the Win32 way.
 #pragma once
 
-#include "ByteReader.h"
-#include "WinTypes.h"
+#include "winapi/ByteReader.h"
+#include "winapi/WinTypes.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // FindResourceA and friends: resource handles that stay valid until their module is freed.
-#include "Resources.h"
+#include "winapi/Resources.h"
 
-#include "ModuleData.h"
-#include "ResourceKey.h"
+#include "winapi/ModuleData.h"
+#include "winapi/ResourceKey.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // UTF-8 <-> UTF-16 for resource names; strict, since every byte comes from outside.
-#include "Utf16.h"
+#include "winapi/Utf16.h"
 
 std::optional<std::u16string> Utf8ToUtf16(std::string_view text)
 {

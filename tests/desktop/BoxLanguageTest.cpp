@@ -3,9 +3,9 @@
 // a run whose locale did not take effect fails instead of passing as another language. English
 // is what the boxes said before they followed the desktop, and what a locale Qt has no
 // translation for still gets.
-#include "Application.h"
-#include "Dialogs.h"
-#include "ModalBox.h"
+#include "vcl/Application.h"
+#include "vcl/Dialogs.h"
+#include "tests/vcl/ModalBox.h"
 
 #include <QLabel>
 #include <QLocale>

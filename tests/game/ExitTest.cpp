@@ -1,8 +1,8 @@
 // Leaving the game: Exit gives the picture library and the picture back before the window
 // closes; the close box closes it without them. Either way the event loop ends.
-#include "BoxRecorder.h"
-#include "GameWindow.h"
-#include "ModuleData.h"
+#include "tests/vcl/BoxRecorder.h"
+#include "tests/game/GameWindow.h"
+#include "winapi/ModuleData.h"
 
 #include <QEvent>
 #include <QTest>

@@ -1,9 +1,9 @@
 // A Start whose picture cannot be read: the error box, and nothing else changed, every time.
-#include "BoxRecorder.h"
-#include "GameWindow.h"
-#include "ModuleSearch.h"
-#include "TempFolder.h"
-#include "Windows.h"
+#include "tests/vcl/BoxRecorder.h"
+#include "tests/game/GameWindow.h"
+#include "winapi/ModuleSearch.h"
+#include "tests/winapi/TempFolder.h"
+#include "winapi/WinApi.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // Making the game window for a test and working it the way a player does.
-#include "GameWindow.h"
+#include "tests/game/GameWindow.h"
 
-#include "BitmapLoadReport.h"
-#include "CellGeometry.h"
-#include "LevelTable.h"
+#include "vcl/BitmapLoadReport.h"
+#include "picture/CellGeometry.h"
+#include "puzzle/LevelTable.h"
 
 #include <QApplication>
 #include <QPixmap>

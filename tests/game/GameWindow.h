@@ -1,7 +1,7 @@
 // The game window made for one test as the program makes it, and the player's hands on it.
 #pragma once
 
-#include "RoundGenerator.h"
+#include "puzzle/RoundGenerator.h"
 #include "Unit1.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // The four messages exactly as the game shows them, and the preview's joke in every state.
-#include "BoxRecorder.h"
-#include "GameWindow.h"
+#include "tests/vcl/BoxRecorder.h"
+#include "tests/game/GameWindow.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // The whole game played as a player plays it: real clicks on Start and on the tiles, chosen by
 // the solver, through all eight rounds, every deal checked against the random source run apart.
-#include "BoxRecorder.h"
-#include "GameWindow.h"
-#include "LevelTable.h"
-#include "SlidingSolver.h"
+#include "tests/vcl/BoxRecorder.h"
+#include "tests/game/GameWindow.h"
+#include "puzzle/LevelTable.h"
+#include "tests/game/SlidingSolver.h"
 
 #include <ostream>
 

@@ -1,9 +1,9 @@
 // Which controls the player can use after each way into Ready, Playing, Stalled and Finished, and
 // whether the play area and the clock then really take clicks and ticks.
-#include "BoxRecorder.h"
-#include "GameWindow.h"
-#include "ModuleSearch.h"
-#include "TempFolder.h"
+#include "tests/vcl/BoxRecorder.h"
+#include "tests/game/GameWindow.h"
+#include "winapi/ModuleSearch.h"
+#include "tests/winapi/TempFolder.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // A solver for the tests: which cells a player clicks to bring every tile home.
 #pragma once
 
-#include "Board.h"
+#include "puzzle/Board.h"
 
 #include <utility>
 #include <vector>

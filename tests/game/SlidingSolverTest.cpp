@@ -1,7 +1,7 @@
 // The test solver itself: its clicks, played through the real slide rule, solve every deal.
-#include "LevelTable.h"
-#include "RoundGenerator.h"
-#include "SlidingSolver.h"
+#include "puzzle/LevelTable.h"
+#include "puzzle/RoundGenerator.h"
+#include "tests/game/SlidingSolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Cell places, tile cuts and click mapping, without pixels.
-#include "CellGeometry.h"
+#include "picture/CellGeometry.h"
 
 #include <gtest/gtest.h>
 

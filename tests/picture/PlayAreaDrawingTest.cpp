@@ -1,8 +1,8 @@
 // Pixels of the play area and the preview after drawing cells, boards and the finished picture.
-#include "Bitmap.h"
-#include "CellGeometry.h"
-#include "Image.h"
-#include "PlayAreaDrawing.h"
+#include "vcl/Bitmap.h"
+#include "picture/CellGeometry.h"
+#include "vcl/ImageControl.h"
+#include "picture/PlayAreaDrawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The slide rule, the redraw order of a slide, and the solved test.
-#include "Board.h"
+#include "puzzle/Board.h"
 
 #include <gtest/gtest.h>
 

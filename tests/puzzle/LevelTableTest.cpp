@@ -1,5 +1,5 @@
 // The eight rounds and the move from one to the next.
-#include "LevelTable.h"
+#include "puzzle/LevelTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The random source and the deals it gives.
-#include "Board.h"
-#include "LevelTable.h"
-#include "RoundGenerator.h"
+#include "puzzle/Board.h"
+#include "puzzle/LevelTable.h"
+#include "puzzle/RoundGenerator.h"
 
 #include <gtest/gtest.h>
 

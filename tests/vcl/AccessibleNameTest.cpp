@@ -1,5 +1,5 @@
 // What a screen reader is told for a caption: the words, without the layout's padding.
-#include "AccessibleName.h"
+#include "vcl/AccessibleName.h"
 
 #include <gtest/gtest.h>
 

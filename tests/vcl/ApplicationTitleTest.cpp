@@ -1,6 +1,6 @@
 // The application title from the program file's name.
-#include "Application.h"
-#include "ApplicationTitle.h"
+#include "vcl/Application.h"
+#include "vcl/ApplicationTitle.h"
 
 #include <gtest/gtest.h>
 

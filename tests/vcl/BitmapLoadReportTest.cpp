@@ -1,6 +1,6 @@
 // The words of the line that says where a picture was looked for: every outcome of a folder, a
 // module that did not come from the search on record, and a search with no folder to look in.
-#include "BitmapLoadReport.h"
+#include "vcl/BitmapLoadReport.h"
 
 #include <gtest/gtest.h>
 

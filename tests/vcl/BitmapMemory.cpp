@@ -3,12 +3,12 @@
 // By default it loads the way the game does (TBitmap::LoadFromResourceName); --decoded-copy
 // loads through a whole decoded copy first (DecodeDib, then LoadFromPixels), for comparison.
 // Fails when the load grows the peak by 1.5 pictures or more: one picture is the bound.
-#include "Bitmap.h"
-#include "Dib.h"
-#include "Module.h"
-#include "ModuleSearch.h"
-#include "ResourceDll.h"
-#include "Resources.h"
+#include "vcl/Bitmap.h"
+#include "winapi/Dib.h"
+#include "winapi/Module.h"
+#include "winapi/ModuleSearch.h"
+#include "picture-tool/ResourceDll.h"
+#include "winapi/Resources.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // Records every message box instead of showing it, and answers with a chosen result.
 #pragma once
 
-#include "Dialogs.h"
+#include "vcl/Dialogs.h"
 
 #include <vector>
 

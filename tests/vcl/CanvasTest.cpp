@@ -1,8 +1,8 @@
 // Canvas operations the board drawing relies on, checked pixel by pixel.
-#include "Bitmap.h"
-#include "Exception.h"
-#include "Image.h"
-#include "JPEGImage.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Exception.h"
+#include "vcl/ImageControl.h"
+#include "vcl/JPEGImage.h"
 
 #include <gtest/gtest.h>
 

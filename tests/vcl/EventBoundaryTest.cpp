@@ -1,12 +1,12 @@
 // Whatever a handler throws ends in the application's error box, from every way the event loop
 // calls in, and the loop goes on.
-#include "Application.h"
-#include "BoxRecorder.h"
-#include "Button.h"
-#include "Form.h"
-#include "FormBinding.h"
-#include "Image.h"
-#include "Timer.h"
+#include "vcl/Application.h"
+#include "tests/vcl/BoxRecorder.h"
+#include "vcl/Button.h"
+#include "vcl/Forms.h"
+#include "vcl/FormBinding.h"
+#include "vcl/ImageControl.h"
+#include "vcl/Timer.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,9 +1,9 @@
 // Mouse presses on an image arrive as the play area needs them, through the window system as a
 // player's would; and drawing on an image repaints only when the event loop runs.
-#include "Form.h"
-#include "FormBinding.h"
-#include "Image.h"
-#include "Panel.h"
+#include "vcl/Forms.h"
+#include "vcl/FormBinding.h"
+#include "vcl/ImageControl.h"
+#include "vcl/Panels.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The title picture decodes, and damaged JPEG data is an error of the layer, never a crash or exit.
-#include "EmbeddedFile.h"
-#include "Exception.h"
-#include "JPEGImage.h"
-#include "JpegDecoder.h"
+#include "vcl/EmbeddedFile.h"
+#include "vcl/Exception.h"
+#include "vcl/JPEGImage.h"
+#include "vcl/JpegDecoder.h"
 
 #include <QImage>
 

@@ -1,13 +1,13 @@
 // Building a form from layout text: what a good layout gives, and a clear error, with its line,
 // for every kind of mistake.
-#include "Application.h"
-#include "BoxRecorder.h"
-#include "Button.h"
-#include "Form.h"
-#include "FormBinding.h"
-#include "Label.h"
-#include "Panel.h"
-#include "Timer.h"
+#include "vcl/Application.h"
+#include "tests/vcl/BoxRecorder.h"
+#include "vcl/Button.h"
+#include "vcl/Forms.h"
+#include "vcl/FormBinding.h"
+#include "vcl/Label.h"
+#include "vcl/Panels.h"
+#include "vcl/Timer.h"
 
 #include <QPushButton>
 

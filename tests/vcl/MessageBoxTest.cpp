@@ -1,12 +1,12 @@
 // Message boxes: what each call describes, and the real dialogs driven through their nested loop.
-#include "Application.h"
-#include "BoxRecorder.h"
-#include "Button.h"
-#include "Dialogs.h"
-#include "Form.h"
-#include "FormBinding.h"
-#include "ModalBox.h"
-#include "Timer.h"
+#include "vcl/Application.h"
+#include "tests/vcl/BoxRecorder.h"
+#include "vcl/Button.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Forms.h"
+#include "vcl/FormBinding.h"
+#include "tests/vcl/ModalBox.h"
+#include "vcl/Timer.h"
 
 #include <QDialog>
 #include <QLabel>

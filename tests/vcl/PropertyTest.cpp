@@ -1,8 +1,8 @@
 // Properties read and write through their controls, in the expressions the handlers write.
-#include "Button.h"
-#include "Label.h"
-#include "ProgressBar.h"
-#include "Timer.h"
+#include "vcl/Button.h"
+#include "vcl/Label.h"
+#include "vcl/ProgressBar.h"
+#include "vcl/Timer.h"
 
 #include <QProgressBar>
 #include <QWidget>

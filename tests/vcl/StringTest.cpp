@@ -1,6 +1,6 @@
 // Number texts as the score label uses them: plain decimal, negative numbers included.
-#include "Exception.h"
-#include "String.h"
+#include "vcl/Exception.h"
+#include "vcl/TextAndNumbers.h"
 
 #include <gtest/gtest.h>
 

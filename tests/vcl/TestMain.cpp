@@ -1,5 +1,5 @@
 // The test programs' main: a Qt application on the offscreen platform, set up as the program's.
-#include "Application.h"
+#include "vcl/Application.h"
 
 #include <QApplication>
 

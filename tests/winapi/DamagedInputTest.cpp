@@ -1,9 +1,9 @@
 // Damaged and hostile libraries and bitmaps: each ends in a clean refusal, never a crash or a hang.
-#include "AllocationProbe.h"
-#include "Dib.h"
-#include "DibBuilder.h"
-#include "PeBuilder.h"
-#include "Windows.h"
+#include "tests/winapi/AllocationProbe.h"
+#include "winapi/Dib.h"
+#include "tests/winapi/DibBuilder.h"
+#include "tests/winapi/PeBuilder.h"
+#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Writes a DIB the way the format lays it out: header, masks, colour table, padded rows.
-#include "DibBuilder.h"
+#include "tests/winapi/DibBuilder.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Replays every input kept in fuzz/regressions/, fuzz/corpus/ and fuzz/seeds/ through the fuzzers' own code paths.
-#include "LibraryFileExercise.h"
-#include "ModuleExercise.h"
+#include "fuzz/LibraryFileExercise.h"
+#include "fuzz/ModuleExercise.h"
 
 #include <gtest/gtest.h>
 

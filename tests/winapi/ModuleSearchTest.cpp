@@ -1,8 +1,8 @@
 // Where LoadLibraryA finds a bare file name: the program's folder, then the player's data folder, then the
 // install's; never the current one. And the record of what it saw in each folder.
-#include "PeBuilder.h"
-#include "TempFolder.h"
-#include "Windows.h"
+#include "tests/winapi/PeBuilder.h"
+#include "tests/winapi/TempFolder.h"
+#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Finding resources the Win32 way: names in any case, numbers, types, first language, handles.
-#include "Dib.h"
-#include "PeBuilder.h"
-#include "Windows.h"
+#include "winapi/Dib.h"
+#include "tests/winapi/PeBuilder.h"
+#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Temporary folders and unique names for tests that touch the file system.
-#include "TempFolder.h"
+#include "tests/winapi/TempFolder.h"
 
 #include <atomic>
 #include <system_error>

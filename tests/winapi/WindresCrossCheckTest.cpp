@@ -1,8 +1,8 @@
 // The reader against files made by the standard tools: ImageMagick writes the bitmaps, binutils'
 // windres and ld pack them into a PE32+ DLL, and every pixel must come back as it was painted.
-#include "Dib.h"
-#include "TempFolder.h"
-#include "Windows.h"
+#include "winapi/Dib.h"
+#include "tests/winapi/TempFolder.h"
+#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 

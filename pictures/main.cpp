@@ -1,9 +1,0 @@
-// Entry of tavelo-pictures, the tool that writes the game's picture library.
-#include "PictureTool.h"
-
-#include <iostream>
-
-int main(int argc, char** argv)
-{
-    return RunPictureTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
-}
