@@ -8,6 +8,8 @@
 #include "vcl/EventBoundary.h"
 #include "vcl/Exception.h"
 #include "vcl/JPEGImage.h"
+#include "vcl/PixelBufferImage.h"
+#include "vcl/PixelDrawing.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -18,21 +20,15 @@
 
 namespace {
 
-// The stretched source at the screen's own pixels: nearest pixel, as StretchDraw does it, but
-// from the full source, so a 300-pixel picture drawn into 100 pixels shows 200 of its pixels on
-// a screen of twice the density, not 100 pixels doubled. At a ratio of 1 it is StretchDraw's
-// own result.
-QImage SharpStretch(const QImage& source, const TRect& dest, qreal ratio)
+// The stretched source at the screen's own pixels: StretchDraw's nearest pixel, but from the
+// full source, so a 300-pixel picture drawn into 100 pixels shows 200 of its pixels on a screen
+// of twice the density, not 100 pixels doubled. At a ratio of 1 it is StretchDraw's own result.
+TPixelBuffer SharpStretch(const TPixelBuffer& source, const TRect& dest, qreal ratio)
 {
     const int width = qRound(dest.Width() * ratio), height = qRound(dest.Height() * ratio);
-    if (width <= 0 || height <= 0 || source.isNull()) return {};
-    QImage result(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(static_cast<long long>(y) * source.height() / height)));
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) out[x] = in[static_cast<long long>(x) * source.width() / width] | 0xFF000000u;
-    }
-    result.setDevicePixelRatio(ratio);
+    if (width <= 0 || height <= 0 || source.Empty()) return {};
+    TPixelBuffer result = TPixelBuffer::ForOverwrite(width, height);
+    StretchPixels(result, Rect(0, 0, width, height), source, Rect(0, 0, source.Width(), source.Height()));
     return result;
 }
 
@@ -47,15 +43,16 @@ protected:
         TGraphic* graphic = picture->Graphic;
         if (!graphic || graphic->Empty()) return;
         QPainter painter(this);
-        const QImage& image = graphic->Image();
-        painter.drawImage(Offset(), image);
+        const TPixelBuffer& pixels = graphic->Pixels();
+        painter.drawImage(Offset(), ScreenImageOf(pixels));
         const qreal ratio = devicePixelRatioF();
         auto* bitmap = dynamic_cast<TBitmap*>(graphic);
         TRect dest;
-        const QImage* source = bitmap && ratio > 1 ? bitmap->Canvas->StretchSource(dest) : nullptr;
+        const TPixelBuffer* source = bitmap && ratio > 1 ? bitmap->Canvas->StretchSource(dest) : nullptr;
         if (!source) return;
-        painter.setClipRect(QRect(Offset(), image.size()));
-        painter.drawImage(Offset() + QPoint(dest.Left, dest.Top), SharpStretch(*source, dest, ratio));
+        painter.setClipRect(QRect(Offset(), QSize(pixels.Width(), pixels.Height())));
+        const TPixelBuffer sharp = SharpStretch(*source, dest, ratio);
+        painter.drawImage(Offset() + QPoint(dest.Left, dest.Top), ScreenImageOf(sharp, ratio));
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -158,9 +155,9 @@ std::uint32_t TImage::PixelAt(int x, int y) const
     auto* widget = static_cast<ImageWidget*>(Widget());
     if (!graphic || graphic->Empty() || !widget) return TCanvas::NoPixel;
     const QPoint at = QPoint(x, y) - widget->Offset();
-    const QImage& image = graphic->Image();
-    if (!image.valid(at)) return TCanvas::NoPixel;
-    return image.pixel(at) & 0xFFFFFFu;
+    const TPixelBuffer& pixels = graphic->Pixels();
+    if (!pixels.Contains(at.x(), at.y())) return TCanvas::NoPixel;
+    return pixels.Pixel(at.x(), at.y()) & 0xFFFFFFu;
 }
 
 void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
@@ -191,9 +188,9 @@ void TImage::ReadProperty(const String& name, const TLayoutValue& value)
     } else if (name == "Picture.File") {
         // Only JPEG pictures are stored with layouts.
         const std::vector<unsigned char> bytes = ReadEmbeddedFile(value.AsText());
-        TJPEGImage jpeg;
-        jpeg.LoadFromData(bytes);
-        picture_->Assign(&jpeg);
+        auto jpeg = std::make_unique<TJPEGImage>();
+        jpeg->LoadFromData(bytes);
+        picture_->Adopt(std::move(jpeg));
     } else {
         TControl::ReadProperty(name, value);
     }

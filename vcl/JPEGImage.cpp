@@ -4,19 +4,20 @@
 #include "vcl/Exception.h"
 #include "vcl/JpegDecoder.h"
 
-#include <QImage>
-
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 void TJPEGImage::LoadFromData(const void* data, std::size_t size)
 {
-    const DecodedJpeg decoded = DecodeJpeg(data, size);
-    QImage image(decoded.Width, decoded.Height, QImage::Format_RGB32);
-    for (int y = 0; y < decoded.Height; ++y)
+    DecodedJpeg decoded = DecodeJpeg(data, size);
+    TPixelBuffer image = TPixelBuffer::ForOverwrite(decoded.Width, decoded.Height);
+    for (int y = 0; y < image.Height(); ++y)
         std::copy_n(decoded.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(decoded.Width),
-                    decoded.Width, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-    *image_ = image;
+                    decoded.Width, image.Row(y));
+    decoded.Pixels = {};
+    SetPixels(std::move(image));
     Changed();
 }
 
@@ -26,14 +27,4 @@ void TJPEGImage::LoadFromFile(const String& fileName)
     if (!in) throw EJPEG("Cannot open file \"" + fileName + "\"");
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     LoadFromData(bytes);
-}
-
-void TJPEGImage::Assign(TPersistent* source)
-{
-    if (auto* other = dynamic_cast<TJPEGImage*>(source)) {
-        *image_ = other->Image();
-        Changed();
-    } else {
-        TGraphic::Assign(source);
-    }
 }
