@@ -25,9 +25,6 @@ void TBitmap::SetSize(int width, int height)
     Changed();
 }
 
-void TBitmap::SetWidth(int width) { SetSize(width, Height); }
-void TBitmap::SetHeight(int height) { SetSize(Width, height); }
-
 void TBitmap::LoadFromPixels(int width, int height, const std::uint32_t* pixels)
 {
     TPixelBuffer image = TPixelBuffer::ForOverwrite(width, height);

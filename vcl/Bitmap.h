@@ -24,10 +24,6 @@ public:
     // and leaves the image unchanged when there is no such resource.
     void LoadFromResourceName(HINSTANCE module, const String& name);
 
-protected:
-    void SetWidth(int width) override;
-    void SetHeight(int height) override;
-
 private:
     friend class TCanvas;  // draws on WritablePixels()
 };

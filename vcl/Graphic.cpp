@@ -7,11 +7,6 @@ TGraphic::TGraphic() : pixels_(std::make_shared<TPixelBuffer>()) {}
 TGraphic::~TGraphic() = default;
 
 bool TGraphic::Empty() const { return pixels_->Empty(); }
-int TGraphic::GetWidth() const { return pixels_->Width(); }
-int TGraphic::GetHeight() const { return pixels_->Height(); }
-// Only a bitmap can be resized; other graphics keep the size their data gives them.
-void TGraphic::SetWidth(int) {}
-void TGraphic::SetHeight(int) {}
 
 void TGraphic::Changed()
 {

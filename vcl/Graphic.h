@@ -8,19 +8,16 @@
 #include <memory>
 
 class TGraphic : public TPersistent {
-protected:
-    virtual int GetWidth() const;
-    virtual void SetWidth(int width);
-    virtual int GetHeight() const;
-    virtual void SetHeight(int height);
+    int GetWidth() const { return pixels_->Width(); }
+    int GetHeight() const { return pixels_->Height(); }
 
 public:
     TGraphic();
     ~TGraphic() override;
     String ClassName() const override { return "TGraphic"; }
 
-    Property<&TGraphic::GetWidth, &TGraphic::SetWidth> Width{this};
-    Property<&TGraphic::GetHeight, &TGraphic::SetHeight> Height{this};
+    ReadOnlyProperty<&TGraphic::GetWidth> Width{this};
+    ReadOnlyProperty<&TGraphic::GetHeight> Height{this};
     bool Empty() const;
 
     // The pixels, as the screen shows them.

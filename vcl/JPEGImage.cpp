@@ -1,12 +1,9 @@
 // JPEG pictures: libjpeg decodes, the result is kept as 32-bit pixels like a bitmap's.
 #include "vcl/JPEGImage.h"
 
-#include "vcl/Exception.h"
 #include "vcl/JpegDecoder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 void TJPEGImage::LoadFromData(const void* data, std::size_t size)
@@ -19,12 +16,4 @@ void TJPEGImage::LoadFromData(const void* data, std::size_t size)
     decoded.Pixels = {};
     SetPixels(std::move(image));
     Changed();
-}
-
-void TJPEGImage::LoadFromFile(const String& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw EJPEG("Cannot open file \"" + fileName + "\"");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    LoadFromData(bytes);
 }

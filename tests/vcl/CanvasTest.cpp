@@ -256,7 +256,7 @@ TEST(Bitmap, SetSizeMakesAWhiteBitmapAndNothingForASideOfZero)
     EXPECT_EQ(bitmap.Height, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) ASSERT_EQ(bitmap.Canvas->PixelAt(x, y), White) << x << "," << y;
-    bitmap.Height = 0;
+    bitmap.SetSize(7, 0);
     EXPECT_TRUE(bitmap.Empty());
     EXPECT_EQ(bitmap.Width, 0);
     EXPECT_EQ(bitmap.Canvas->PixelAt(0, 0), TCanvas::NoPixel);

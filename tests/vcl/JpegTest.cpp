@@ -88,7 +88,6 @@ TEST(Jpeg, AFailedLoadKeepsThePreviousPicture)
     EXPECT_THROW(image.LoadFromData(cut), EJPEG);
     EXPECT_EQ(image.Width, 268);
     EXPECT_EQ(image.Height, 148);
-    EXPECT_THROW(image.LoadFromFile("no/such/picture.jpg"), EJPEG);
 }
 
 }  // namespace
