@@ -181,9 +181,9 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "the two ways draw different play areas (pixel %d,%d)\n", x, y);
                 return 1;
             }
-    const std::int64_t slides = (game.CellsDrawn - game.GridSize * game.GridSize) / 2;
-    std::printf("one start: %lld cells drawn, the board's %d and two for each of %lld slides\n",
-                static_cast<long long>(game.CellsDrawn), game.GridSize * game.GridSize, static_cast<long long>(slides));
+    // The board's own drawing goes past the hook, so the hook counts the slides' cells alone.
+    std::printf("one start: the board's %d cells, then %lld slides of two cells each\n", game.GridSize * game.GridSize,
+                static_cast<long long>(game.CellsDrawn / 2));
 
     // Repetitions of the two in random order, so a busy moment of the machine hits both alike.
     std::vector<char*> args(argv, argv + argc);
