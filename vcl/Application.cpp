@@ -8,7 +8,6 @@
 #include "vcl/Forms.h"
 #include "vcl/QtSupport.h"
 #include "vcl/QuitSignals.h"
-#include "vcl/StartupMark.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -164,7 +163,6 @@ void TApplication::Run()
     terminated_ = false;
     static const bool reportRegistered = std::atexit(ReportEndInsideLoop) == 0;
     (void)reportRegistered;
-    MarkFirstExposure(mainForm_->Widget());
     mainForm_->Show();
     LoopRunning = true;
     QApplication::exec();
