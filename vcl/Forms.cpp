@@ -77,6 +77,13 @@ TColor ColorOf(const TLayoutValue& value)
     throw ELayoutError("unknown colour " + value.Text);
 }
 
+// The icon's format from its file name's extension, as Qt's format names go ("png", "jpg").
+QByteArray ImageFormatOf(const String& name)
+{
+    const auto dot = name.rfind('.');
+    return dot == String::npos ? QByteArray() : QByteArray::fromStdString(name.substr(dot + 1)).toLower();
+}
+
 }  // namespace
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
@@ -194,7 +201,9 @@ void TForm::SetIconFile(const String& name)
 {
     QPixmap pixmap;
     const std::vector<unsigned char> bytes = ReadEmbeddedFile(name);
-    if (!pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size())))
+    // The format named, so Qt goes straight to its decoder instead of asking every image
+    // plugin whether the bytes are theirs.
+    if (!pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), ImageFormatOf(name)))
         throw ELayoutError("the icon " + name + " cannot be read");
     const QIcon icon(pixmap);
     if (QWidget* window = Window()) window->setWindowIcon(icon);
