@@ -43,6 +43,15 @@ def vm_rss_kib(pid):
                 return int(line.split()[1])
     raise RuntimeError("no VmRSS")
 
+def cpu_ms(pid):
+    # Time on a processor of every thread so far, in nanoseconds: steadier than the wall clock
+    # on a machine that others share.
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+            total += int(stat.read().split()[0])
+    return total / 1e6
+
 def start_once(program):
     watcher = subprocess.Popen([watch], env=env, stdout=subprocess.PIPE, text=True)
     child = None
@@ -55,6 +64,7 @@ def start_once(program):
         if not line.startswith("mapped "):
             raise RuntimeError(f"{program}: no window was mapped (got {line!r})")
         rss = vm_rss_kib(child.pid)
+        cpu = cpu_ms(child.pid)
         mapped = int(line.split()[1])
     finally:
         if child:
@@ -62,27 +72,32 @@ def start_once(program):
             child.wait(timeout=10)
         watcher.kill()
         watcher.wait()
-    return (mapped - started) / 1e6, rss / 1024
+    return (mapped - started) / 1e6, rss / 1024, cpu
 
 times = {p: [] for p in programs}
 memory = {p: [] for p in programs}
+cpu = {p: [] for p in programs}
 start_once(programs[0]), start_once(programs[1])  # warm the file cache for both, untimed
 for run in range(runs):
     order = programs if run % 2 == 0 else programs[::-1]
     for program in order:
-        ms, mb = start_once(program)
+        ms, mb, cpu_time = start_once(program)
         times[program].append(ms)
         memory[program].append(mb)
+        cpu[program].append(cpu_time)
 
 game, minimal = programs
 t_game, t_min = statistics.median(times[game]), statistics.median(times[minimal])
 m_game, m_min = statistics.median(memory[game]), statistics.median(memory[minimal])
+c_game, c_min = statistics.median(cpu[game]), statistics.median(cpu[minimal])
 ratio, extra = t_game / t_min, m_game - m_min
 print(f"start-up until the window is mapped, median of {runs} alternating runs")
-for name, t, m, all_t in (("tavelo", t_game, m_game, times[game]), ("minimal_window", t_min, m_min, times[minimal])):
+for name, t, m, c, all_t in (("tavelo", t_game, m_game, c_game, times[game]),
+                             ("minimal_window", t_min, m_min, c_min, times[minimal])):
     spread = ", ".join(f"{x:.0f}" for x in sorted(all_t))
-    print(f"  {name:15} {t:7.1f} ms   VmRSS {m:6.1f} MB   (all runs, ms: {spread})")
+    print(f"  {name:15} {t:7.1f} ms   CPU {c:6.1f} ms   VmRSS {m:6.1f} MB   (all runs, ms: {spread})")
 ok = ratio <= 1.3 and extra <= 10
+print(f"  CPU until mapped: ratio {c_game / c_min:.2f}")
 print(f"  ratio {ratio:.2f} (target: at most 1.10, floor: 1.30)   extra memory {extra:+.1f} MB "
       f"(target: at most +2.5 MB, floor: 10 MB)   " + ("within the floor" if ok else "FLOOR MISSED"))
 sys.exit(0 if ok else 1)
