@@ -1,8 +1,9 @@
 // CPU per click on the play area of the real game window, offscreen: the press and release
 // through the window system, the game's handler (slide, click count, score) and the repaint
 // that follows. The same run times the same clicks with a handler that only slides the tile,
-// which repaints the play area just the same, and prints both and their ratio: what the click
-// count and the score add on top of the slide itself.
+// which repaints the play area just the same, and with a handler that does nothing (the press
+// delivered, nothing to repaint), and prints all three and the ratio of the game's click to the
+// empty one: the floor that the window system's delivery sets.
 //   click_benchmark [CLICKS]
 #include "Unit1.h"
 #include "vcl/Application.h"
@@ -102,17 +103,20 @@ int main(int argc, char** argv)
     const TMouseEvent slideOnly = [](TObject*, TMouseButton, TShiftState, int x, int y) {
         Form1->TryMoveTile(CellIndexAt(Form1->GridSize, x), CellIndexAt(Form1->GridSize, y));
     };
+    const TMouseEvent nothing = [](TObject*, TMouseButton, TShiftState, int, int) {};
     const int clicksBefore = ClickCount;
 
     // Blocks of both kinds in turn, so a change in the machine's load falls on both alike.
     constexpr int Blocks = 7;
-    std::vector<double> game, slide;
+    std::vector<double> game, slide, empty;
     TimeClicks(clicks / 4);  // warms caches, glyphs and the backing store, untimed
     for (int block = 0; block < Blocks; ++block) {
         Form1->Image1->OnMouseDown = gameHandler;
         game.push_back(TimeClicks(clicks));
         Form1->Image1->OnMouseDown = slideOnly;
         slide.push_back(TimeClicks(clicks));
+        Form1->Image1->OnMouseDown = nothing;
+        empty.push_back(TimeClicks(clicks));
     }
     Form1->Image1->OnMouseDown = gameHandler;
 
@@ -124,11 +128,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double perClick = Median(game), perSlide = Median(slide);
+    const double perClick = Median(game), perSlide = Median(slide), perEmpty = Median(empty);
     std::printf("CPU per click on the play area, offscreen, median of %d blocks of %d clicks\n", Blocks, clicks);
     std::printf("  game handler (slide, click count, score) + repaint: %7.1f us\n", perClick * 1e6);
     std::printf("  slide alone + repaint:                              %7.1f us\n", perSlide * 1e6);
-    std::printf("  click / slide alone = %.2f\n", perSlide > 0 ? perClick / perSlide : 0.0);
+    std::printf("  empty handler, nothing to repaint:                  %7.1f us\n", perEmpty * 1e6);
+    std::printf("  click / empty click = %.2f   slide alone / empty click = %.2f\n",
+                perEmpty > 0 ? perClick / perEmpty : 0.0, perEmpty > 0 ? perSlide / perEmpty : 0.0);
     Application->DestroyForms();
     return 0;
 }
