@@ -143,25 +143,28 @@ DibLayout ReadDibLayout(ByteSpan head, std::uint64_t size, const DibLimits& limi
         if (coloursUsed == 0) paletteCount = full;
     }
     const std::uint64_t paletteBytes = paletteCount * layout.PaletteEntrySize;
-    if (!Fits(size, offset, paletteBytes))
+    // A table past 8 bits only moves the rows, which a given pixel offset places by itself.
+    if ((bits <= 8 || !pixelOffset) && !Fits(size, offset, paletteBytes))
         RefuseCut("colour table of " + std::to_string(paletteCount) + " entries runs past the end of the resource");
     layout.PaletteOffset = offset;
     layout.PaletteCount = paletteCount;
     offset += paletteBytes;
 
     if (pixelOffset) {
-        if (*pixelOffset < offset)
+        // Past 8 bits the table is never read, and some writers count colours they never store.
+        const std::uint64_t firstFree = bits <= 8 ? offset : layout.PaletteOffset;
+        if (*pixelOffset < firstFree)
             Refuse("pixel rows start at byte " + std::to_string(*pixelOffset) + ", inside the header or colour table");
         if (*pixelOffset > size)
             RefuseCut("pixel rows start at byte " + std::to_string(*pixelOffset) + ", past the end of the " +
-                   std::to_string(size) + " bytes");
+                  std::to_string(size) + " bytes");
         offset = *pixelOffset;
     }
     const std::uint64_t stride = (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bits) + 31) / 32 * 4;
     const std::uint64_t available = size - offset;
     if (static_cast<std::uint64_t>(rows) > available / stride)
         RefuseCut("pixel rows need " + std::to_string(stride * static_cast<std::uint64_t>(rows)) +
-               " bytes but the resource holds only " + std::to_string(available) + " after the header");
+                  " bytes but the resource holds only " + std::to_string(available) + " after the header");
     layout.PixelOffset = offset;
     layout.RowStride = stride;
     return layout;

@@ -105,6 +105,10 @@ std::vector<GoodCase> GoodCases()
         s.Gap = 10;
         cases.push_back({"RowsWhereTheFileHeaderSaysAfterAGap", s, 3, 2,
                          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}}});
+        s.Gap = 0;
+        s.ColoursUsed = 1000;  // a colour count at 24 bits with no table stored: the rows follow the header
+        cases.push_back({"TwentyFourBitCountingColoursItNeverStores", s, 3, 2,
+                         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}}});
     }
     {
         BmpFields s;
