@@ -1,8 +1,12 @@
 // Temporary folders and unique names for tests that touch the file system.
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
+#include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <system_error>
+
+#include <stdlib.h>
 #include <unistd.h>
 
 std::string UniqueName(const std::string& stem, const std::string& extension)
@@ -12,13 +16,23 @@ std::string UniqueName(const std::string& stem, const std::string& extension)
 }
 
 TempFolder::TempFolder(const std::string& purpose)
-    : path_(std::filesystem::temp_directory_path() / UniqueName("tavelo-" + purpose, ""))
 {
-    std::filesystem::create_directories(path_);
+    // mkdtemp makes the folder or fails: never one that another process made first.
+    std::string pattern = (std::filesystem::temp_directory_path() / ("tavelo-" + purpose + ".XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder " + pattern);
+    path_ = pattern;
 }
 
 TempFolder::~TempFolder()
 {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempFolder::Entries() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
