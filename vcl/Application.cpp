@@ -8,7 +8,6 @@
 #include "vcl/Forms.h"
 #include "vcl/QtSupport.h"
 #include "vcl/QuitSignals.h"
-#include "vcl/StartupMark.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -124,11 +123,9 @@ void TApplication::Initialize()
         static char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
         static int argc = 1;
         StartupFailure = DisplayFailure(display);
-        std::thread fontConfiguration = StartFontConfiguration();
         const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
         ownQt_ = new QApplication(argc, argv);
         qInstallMessageHandler(previous);
-        if (fontConfiguration.joinable()) fontConfiguration.join();
         for (const HeldMessage& held : HeldMessages) {
             const QMessageLogContext context(nullptr, 0, nullptr, held.Category.c_str());
             previous(held.Type, context, held.Text);
@@ -164,7 +161,6 @@ void TApplication::Run()
     terminated_ = false;
     static const bool reportRegistered = std::atexit(ReportEndInsideLoop) == 0;
     (void)reportRegistered;
-    MarkFirstExposure(mainForm_->Widget());
     mainForm_->Show();
     LoopRunning = true;
     QApplication::exec();

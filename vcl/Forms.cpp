@@ -18,8 +18,10 @@
 #include "vcl/WindowSize.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -75,6 +77,13 @@ TColor ColorOf(const TLayoutValue& value)
     for (const auto& [n, c] : names)
         if (value.AsIdentifier() == n) return c;
     throw ELayoutError("unknown colour " + value.Text);
+}
+
+// The icon's format from its file name's extension, as Qt's format names go ("png", "jpg").
+QByteArray ImageFormatOf(const String& name)
+{
+    const auto dot = name.rfind('.');
+    return dot == String::npos ? QByteArray() : QByteArray::fromStdString(name.substr(dot + 1)).toLower();
 }
 
 }  // namespace
@@ -192,11 +201,16 @@ void TForm::ApplySizeLimits()
 
 void TForm::SetIconFile(const String& name)
 {
-    QPixmap pixmap;
     const std::vector<unsigned char> bytes = ReadEmbeddedFile(name);
-    if (!pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size())))
-        throw ELayoutError("the icon " + name + " cannot be read");
-    const QIcon icon(pixmap);
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    // The format named and no guessing, so Qt goes straight to its decoder instead of loading
+    // every image plugin to ask whether the bytes are theirs.
+    QImageReader reader(&buffer, ImageFormatOf(name));
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull()) throw ELayoutError("the icon " + name + " cannot be read");
+    const QIcon icon(QPixmap::fromImage(image));
     if (QWidget* window = Window()) window->setWindowIcon(icon);
     if (qApp && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
 }

@@ -68,6 +68,12 @@ protected:
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) owner_->Click();
     }
 
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        FitOpacity();
+    }
+
     // The second press of a double-click is a press like any other.
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
@@ -78,6 +84,16 @@ protected:
     }
 
 public:
+    // A picture of opaque pixels that covers the whole control hides what lies behind it, so Qt
+    // need not paint the panel and window under it before every repaint.
+    void FitOpacity()
+    {
+        TGraphic* graphic = owner_->Picture->Graphic;
+        const bool covers = graphic && !graphic->Empty() && !graphic->Image().hasAlphaChannel() && Offset().isNull() &&
+                            QRect(Offset(), graphic->Image().size()).contains(rect());
+        if (covers != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    }
+
     QPoint Offset() const
     {
         if (!owner_->Center) return {0, 0};
@@ -125,7 +141,10 @@ TImage::TImage(TComponent* owner) : TControl(owner), picture_(std::make_unique<T
     SetAccessibleRole(widget, AccessibleRole::Graphic);
     AttachWidget(widget);
     picture_->OnChange = [this] {
-        if (QWidget* w = Widget()) w->update();
+        if (auto* w = static_cast<ImageWidget*>(Widget())) {
+            w->FitOpacity();
+            w->update();
+        }
     };
 }
 
@@ -149,7 +168,10 @@ TCanvas* TImage::GetCanvas() const
 void TImage::SetCenter(bool center)
 {
     center_ = center;
-    if (QWidget* w = Widget()) w->update();
+    if (auto* w = static_cast<ImageWidget*>(Widget())) {
+        w->FitOpacity();
+        w->update();
+    }
 }
 
 std::uint32_t TImage::PixelAt(int x, int y) const

@@ -1,27 +1,56 @@
-// Labels over QLabel; plain text only, so captions like "^^" or "<" show as written.
+// Labels drawn as plain text only, so captions like "^^" or "<" show as written.
 #include "vcl/Label.h"
 
+#include "vcl/Accessibility.h"
 #include "vcl/QtSupport.h"
 
 #include <QFontMetrics>
 #include <QEvent>
-#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
 
 namespace {
 
+// A line of plain text drawn the way a text label draws it, over its own background in its
+// parent's colour, as the classic label paints itself. A new caption repaints the label's own
+// rectangle alone: it asks no parent for a new layout and leaves the group box behind it be.
 // Refits the label when the font it inherits changes, e.g. once it is placed in its parent.
-class LabelWidget : public QLabel {
+class LabelWidget : public QWidget {
 public:
-    explicit LabelWidget(std::function<void()> fontChanged) : fontChanged_(std::move(fontChanged)) {}
+    explicit LabelWidget(std::function<void()> fontChanged) : fontChanged_(std::move(fontChanged))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void SetText(const QString& text)
+    {
+        if (text == text_) return;
+        text_ = text;
+        update();
+    }
 
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(backgroundRole()));
+        QStyleOption option;
+        option.initFrom(this);
+        const int direction = layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+        style()->drawItemText(&painter, rect(), Qt::AlignLeft | Qt::AlignTop | direction, option.palette, isEnabled(),
+                              text_, foregroundRole());
+    }
+
     void changeEvent(QEvent* event) override
     {
-        QLabel::changeEvent(event);
+        QWidget::changeEvent(event);
         if (event->type() == QEvent::FontChange) fontChanged_();
     }
 
 private:
+    QString text_;
     std::function<void()> fontChanged_;
 };
 
@@ -30,16 +59,14 @@ private:
 TLabel::TLabel(TComponent* owner) : TControl(owner)
 {
     auto* label = new LabelWidget([this] { FitToText(); });
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setMargin(0);
+    SetAccessibleRole(label, AccessibleRole::StaticText);
     AttachWidget(label);
 }
 
 void TLabel::SetCaption(String caption)
 {
     TControl::SetCaption(caption);
-    if (auto* label = static_cast<QLabel*>(Widget())) label->setText(ToQt(caption));
+    if (auto* label = static_cast<LabelWidget*>(Widget())) label->SetText(ToQt(caption));
     FitToText();
 }
 
@@ -61,7 +88,9 @@ void TLabel::FitToText()
     if (!autoSize_ || !widget) return;
     const QFontMetrics metrics(widget->font());
     const int width = metrics.horizontalAdvance(ToQt(Caption));
-    SetBounds(Left, Top, width, metrics.height());
+    // Placing a widget anew, even where it stands, makes Qt work out again which parts of the
+    // window its siblings and parents cover: a score that keeps its width is not worth that.
+    if (width != Width || metrics.height() != Height) SetBounds(Left, Top, width, metrics.height());
 }
 
 void TLabel::ReadProperty(const String& name, const TLayoutValue& value)

@@ -9,8 +9,6 @@
 #include <QFont>
 #include <QString>
 
-#include <thread>
-
 QFont ToQtFont(const TFont& font);
 Qt::CursorShape ToQtCursor(TCursor cursor);
 inline QColor ToQtColor(TColor color) { return QColor::fromRgb(0xFF000000u | ColorToRgb(color)); }
@@ -18,5 +16,3 @@ inline QString ToQt(const String& text) { return QString::fromUtf8(text.data(), 
 inline String FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 // Registers real fonts for the font names the layouts use.
 void InstallFontSubstitutes();
-// Starts loading the font configuration on a helper thread; join it before fonts are used.
-std::thread StartFontConfiguration();
