@@ -15,6 +15,8 @@
 #include <fstream>
 #include <vector>
 
+#include <malloc.h>
+
 #include <unistd.h>
 
 namespace {
@@ -35,6 +37,10 @@ constexpr long MiB = 1024 * 1024;
 
 long ResidentBytes()
 {
+    // Memory freed by a finished game stays mapped in the allocator's arenas until it trims them,
+    // and where a game's 300 x 300 buffers land decides how much of it is trimmable; without the
+    // trim the figure swings by a megabyte and more between otherwise identical games.
+    malloc_trim(0);
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
