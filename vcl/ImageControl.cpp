@@ -1,8 +1,7 @@
-// Images over a plain widget that paints the picture; drawing only marks it for repainting, so
-// the screen catches up when control goes back to an event loop.
+// Images: the native control shows the picture's pixels; drawing only marks it for repainting,
+// so the screen catches up when control goes back to an event loop.
 #include "vcl/ImageControl.h"
 
-#include "vcl/Accessibility.h"
 #include "vcl/Bitmap.h"
 #include "vcl/EmbeddedFile.h"
 #include "vcl/EventBoundary.h"
@@ -10,126 +9,18 @@
 #include "vcl/JPEGImage.h"
 
 #include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWidget>
-
-#include <cmath>
-
-namespace {
-
-// The stretched source at the screen's own pixels: nearest pixel, as StretchDraw does it, but
-// from the full source, so a 300-pixel picture drawn into 100 pixels shows 200 of its pixels on
-// a screen of twice the density, not 100 pixels doubled. At a ratio of 1 it is StretchDraw's
-// own result.
-QImage SharpStretch(const QImage& source, const TRect& dest, qreal ratio)
-{
-    const int width = qRound(dest.Width() * ratio), height = qRound(dest.Height() * ratio);
-    if (width <= 0 || height <= 0 || source.isNull()) return {};
-    QImage result(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(static_cast<long long>(y) * source.height() / height)));
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) out[x] = in[static_cast<long long>(x) * source.width() / width] | 0xFF000000u;
-    }
-    result.setDevicePixelRatio(ratio);
-    return result;
-}
-
-class ImageWidget : public QWidget {
-public:
-    explicit ImageWidget(TImage* owner) : owner_(owner) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        TPicture* picture = owner_->Picture;
-        TGraphic* graphic = picture->Graphic;
-        if (!graphic || graphic->Empty()) return;
-        QPainter painter(this);
-        const QImage& image = graphic->Image();
-        painter.drawImage(Offset(), image);
-        const qreal ratio = devicePixelRatioF();
-        auto* bitmap = dynamic_cast<TBitmap*>(graphic);
-        TRect dest;
-        const QImage* source = bitmap && ratio > 1 ? bitmap->Canvas->StretchSource(dest) : nullptr;
-        if (!source) return;
-        painter.setClipRect(QRect(Offset(), image.size()));
-        painter.drawImage(Offset() + QPoint(dest.Left, dest.Top), SharpStretch(*source, dest, ratio));
-    }
-
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (TMouseButton button; ButtonOf(event, button)) owner_->MouseDown(button, ShiftOf(event), X(event), Y(event));
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) owner_->Click();
-    }
-
-    // The second press of a double-click is a press like any other.
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        TMouseButton button;
-        if (!ButtonOf(event, button)) return;
-        if (button == mbLeft) owner_->DblClick();
-        owner_->MouseDown(button, ShiftOf(event) << ssDouble, X(event), Y(event));
-    }
-
-public:
-    QPoint Offset() const
-    {
-        if (!owner_->Center) return {0, 0};
-        TPicture* picture = owner_->Picture;
-        return {(width() - picture->Width()) / 2, (height() - picture->Height()) / 2};
-    }
-
-private:
-    static bool ButtonOf(const QMouseEvent* event, TMouseButton& button)
-    {
-        switch (event->button()) {
-        case Qt::LeftButton: button = mbLeft; return true;
-        case Qt::RightButton: button = mbRight; return true;
-        case Qt::MiddleButton: button = mbMiddle; return true;
-        default: return false;
-        }
-    }
-
-    static TShiftState ShiftOf(const QMouseEvent* event)
-    {
-        TShiftState shift;
-        const auto keys = event->modifiers();
-        if (keys & Qt::ShiftModifier) shift << ssShift;
-        if (keys & Qt::ControlModifier) shift << ssCtrl;
-        if (keys & Qt::AltModifier) shift << ssAlt;
-        const auto buttons = event->buttons();
-        if (buttons & Qt::LeftButton) shift << ssLeft;
-        if (buttons & Qt::RightButton) shift << ssRight;
-        if (buttons & Qt::MiddleButton) shift << ssMiddle;
-        return shift;
-    }
-
-    static int X(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().x())); }
-    static int Y(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().y())); }
-
-    TImage* owner_;
-};
-
-}  // namespace
 
 TImage::TImage(TComponent* owner) : TControl(owner), picture_(std::make_unique<TPicture>())
 {
-    auto* widget = new ImageWidget(this);
-    widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    SetAccessibleRole(widget, AccessibleRole::Graphic);
-    AttachWidget(widget);
-    picture_->OnChange = [this] {
-        if (QWidget* w = Widget()) w->update();
-    };
+    AttachNative(CurrentPlatform().CreateControl(NativeKind::Image, *this));
+    picture_->OnChange = [this] { Present(); };
 }
 
-TImage::~TImage() { picture_->OnChange = nullptr; }
+TImage::~TImage()
+{
+    picture_->OnChange = nullptr;
+    if (Native()) Native()->Present(nullptr, 0, 0);
+}
 
 TCanvas* TImage::GetCanvas() const
 {
@@ -149,35 +40,48 @@ TCanvas* TImage::GetCanvas() const
 void TImage::SetCenter(bool center)
 {
     center_ = center;
-    if (QWidget* w = Widget()) w->update();
+    Present();
+}
+
+void TImage::SetBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(left, top, width, height);
+    Present();
+}
+
+int TImage::OffsetX() const { return center_ ? (Width - picture_->Width()) / 2 : 0; }
+int TImage::OffsetY() const { return center_ ? (Height - picture_->Height()) / 2 : 0; }
+
+void TImage::Present()
+{
+    if (Native() && picture_) Native()->Present(picture_->Graphic, OffsetX(), OffsetY());
 }
 
 std::uint32_t TImage::PixelAt(int x, int y) const
 {
     TGraphic* graphic = picture_->Graphic;
-    auto* widget = static_cast<ImageWidget*>(Widget());
-    if (!graphic || graphic->Empty() || !widget) return TCanvas::NoPixel;
-    const QPoint at = QPoint(x, y) - widget->Offset();
+    if (!graphic || graphic->Empty() || !Native()) return TCanvas::NoPixel;
+    const QPoint at(x - OffsetX(), y - OffsetY());
     const QImage& image = graphic->Image();
     if (!image.valid(at)) return TCanvas::NoPixel;
     return image.pixel(at) & 0xFFFFFFu;
 }
 
-void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void TImage::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     RunEventHandler([&] {
         if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
     });
 }
 
-void TImage::DblClick()
+void TImage::NativeDoubleClicked()
 {
     RunEventHandler([&] {
         if (OnDblClick) OnDblClick(this);
     });
 }
 
-void TImage::Click()
+void TImage::NativeClicked()
 {
     RunEventHandler([&] {
         if (OnClick) OnClick(this);

@@ -1,52 +1,19 @@
-// Labels over QLabel; plain text only, so captions like "^^" or "<" show as written.
+// Labels: plain text only, so captions like "^^" or "<" show as written.
 #include "vcl/Label.h"
-
-#include "vcl/QtSupport.h"
-
-#include <QFontMetrics>
-#include <QEvent>
-#include <QLabel>
-
-namespace {
-
-// Refits the label when the font it inherits changes, e.g. once it is placed in its parent.
-class LabelWidget : public QLabel {
-public:
-    explicit LabelWidget(std::function<void()> fontChanged) : fontChanged_(std::move(fontChanged)) {}
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange) fontChanged_();
-    }
-
-private:
-    std::function<void()> fontChanged_;
-};
-
-}  // namespace
 
 TLabel::TLabel(TComponent* owner) : TControl(owner)
 {
-    auto* label = new LabelWidget([this] { FitToText(); });
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setMargin(0);
-    AttachWidget(label);
+    AttachNative(CurrentPlatform().CreateControl(NativeKind::Label, *this));
 }
 
 void TLabel::SetCaption(String caption)
 {
     TControl::SetCaption(caption);
-    if (auto* label = static_cast<QLabel*>(Widget())) label->setText(ToQt(caption));
+    if (Native()) Native()->SetText(caption);
     FitToText();
 }
 
-void TLabel::FontChanged()
-{
-    TControl::FontChanged();  // the widget's FontChange event refits
-}
+void TLabel::NativeFontChanged() { FitToText(); }
 
 void TLabel::SetAutoSize(bool autoSize)
 {
@@ -57,11 +24,9 @@ void TLabel::SetAutoSize(bool autoSize)
 // The width of the text and the height of one line in the font the label really uses.
 void TLabel::FitToText()
 {
-    QWidget* widget = Widget();
-    if (!autoSize_ || !widget) return;
-    const QFontMetrics metrics(widget->font());
-    const int width = metrics.horizontalAdvance(ToQt(Caption));
-    SetBounds(Left, Top, width, metrics.height());
+    if (!autoSize_ || !Native()) return;
+    const TextSize size = Native()->MeasureText(Caption);
+    SetBounds(Left, Top, size.Width, size.Height);
 }
 
 void TLabel::ReadProperty(const String& name, const TLayoutValue& value)

@@ -1,6 +1,6 @@
 // The mark is taken from the window system's first expose event of the window, the moment it
 // is mapped and can be drawn, by the same rule as the benchmark's minimal Qt program.
-#include "vcl/StartupMark.h"
+#include "vcl/qt/StartupMark.h"
 
 #include <QEvent>
 #include <QWidget>
