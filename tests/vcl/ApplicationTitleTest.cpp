@@ -31,7 +31,7 @@ TEST(ApplicationTitle, FollowsTheFileNameRule)
 
 TEST(ApplicationTitle, DefaultsToTheRunningProgramsName)
 {
-    EXPECT_EQ(static_cast<String>(Application->Title), "vcl_tests");
+    EXPECT_EQ(static_cast<String>(Application->Title), "vcl_core_tests");
 }
 
 }  // namespace
