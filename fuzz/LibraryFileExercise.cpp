@@ -1,7 +1,6 @@
 // Writes an input where the module search finds it, then loads and uses it as the game would.
 #include "fuzz/LibraryFileExercise.h"
 
-#include "winapi/ModuleData.h"
 #include "winapi/WinApi.h"
 
 #include <signal.h>
@@ -78,14 +77,23 @@ ExerciseReport LibraryFolder::Exercise(const std::uint8_t* data, std::size_t siz
     std::vector<std::string> faults;
 
     HMODULE module = LoadLibraryA(LibraryFileName);
-    if (module != nullptr) {
-        const auto& held = module->Image.Bytes();
-        if (!std::equal(held.begin(), held.end(), data, data + size)) faults.push_back("the module holds other bytes than its file");
-    } else if (HMODULE fromMemory = LoadModuleFromBytes(std::vector<std::uint8_t>(data, data + size))) {
-        FreeLibrary(fromMemory);
-        faults.push_back("a file was refused whose bytes load from memory");
+    if (module == nullptr) {
+        if (HMODULE fromMemory = LoadModuleFromBytes(std::vector<std::uint8_t>(data, data + size))) {
+            FreeLibrary(fromMemory);
+            faults.push_back("a file was refused whose bytes load from memory");
+        }
     }
-    ExerciseReport report = ExerciseLoadedModule(module);
+    ExerciseReport report = ExerciseLoadedModule(module, {data, size});
+
+    // Cut short after loading, as a library rewritten while the game runs: the module reads its
+    // resources' bytes when they are found, so whatever is found now must come from the part
+    // the file still holds, and nothing may be read past it.
+    if (HMODULE cut = LoadLibraryA(LibraryFileName)) {
+        const std::size_t kept = size / 2;
+        fs::resize_file(file, kept);
+        const ExerciseReport afterCut = ExerciseLoadedModule(cut, {data, kept});
+        for (const std::string& fault : afterCut.Faults) faults.push_back("after the file was cut short: " + fault);
+    }
 
     // Sparse on tmpfs: the cap is checked without writing or reading 64 MiB.
     fs::resize_file(file, MaxModuleFileSize + 1);

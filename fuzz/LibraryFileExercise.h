@@ -22,10 +22,10 @@ public:
     LibraryFolder& operator=(const LibraryFolder&) = delete;
 
     // Writes the bytes as the library file, loads it by its bare name and runs the module pass
-    // over it. Adds a fault when the module holds other bytes than the file, when the file is
-    // refused although its bytes load from memory, or when the same file grown past
-    // MaxModuleFileSize still loads, or when it loads once removed. The file is gone again when
-    // this returns.
+    // over it; then loads it again, cuts the file to half its size and runs the pass over what
+    // is left. Adds a fault when a resource's bytes are not the file's, when the file is refused
+    // although its bytes load from memory, or when the same file grown past MaxModuleFileSize
+    // still loads, or when it loads once removed. The file is gone again when this returns.
     ExerciseReport Exercise(const std::uint8_t* data, std::size_t size);
 
     const std::filesystem::path& Path() const { return folder_; }

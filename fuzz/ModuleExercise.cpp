@@ -5,6 +5,7 @@
 #include "winapi/ModuleData.h"
 #include "winapi/WinApi.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -18,7 +19,10 @@ constexpr std::size_t LongestName = 256;
 
 class Exercise {
 public:
-    Exercise(HMODULE module, ExerciseReport& report) : module_(module), report_(report) {}
+    Exercise(HMODULE module, std::span<const std::uint8_t> file, ExerciseReport& report)
+        : module_(module), file_(file), report_(report)
+    {
+    }
 
     void Visit(LPCSTR name)
     {
@@ -29,10 +33,14 @@ public:
         const void* bytes = LockResource(LoadResource(module_, resource));
         if (bytes == nullptr) return Fault("a found resource has no bytes");
         const auto* first = static_cast<const std::uint8_t*>(bytes);
-        const auto& file = module_->Image.Bytes();
-        if (first < file.data() || static_cast<std::size_t>(first - file.data()) > file.size() ||
-            size > file.size() - static_cast<std::size_t>(first - file.data()))
-            return Fault("a resource's bytes lie outside the module");
+        if (size != resource->Size) return Fault("a resource's size changed between two calls");
+        // An empty resource reads nothing, so its place may lie anywhere the directory says.
+        if (size != 0) {
+            if (resource->Offset > file_.size() || size > file_.size() - resource->Offset)
+                return Fault("a resource's bytes lie outside the file");
+            if (!std::equal(first, first + size, file_.begin() + static_cast<std::ptrdiff_t>(resource->Offset)))
+                return Fault("a resource's bytes are not the file's");
+        }
         if (!seen_.insert({first, size}).second) return;
         ++report_.Found;
         if (report_.Decoded + report_.Refused >= MaxDecodes) {
@@ -57,6 +65,7 @@ private:
     void Fault(std::string what) { report_.Faults.push_back(std::move(what)); }
 
     HMODULE module_;
+    std::span<const std::uint8_t> file_;
     ExerciseReport& report_;
     std::set<std::pair<const void*, DWORD>> seen_;
 };
@@ -65,16 +74,16 @@ private:
 
 ExerciseReport ExerciseModule(const std::uint8_t* data, std::size_t size)
 {
-    return ExerciseLoadedModule(LoadModuleFromBytes(std::vector<std::uint8_t>(data, data + size)));
+    return ExerciseLoadedModule(LoadModuleFromBytes(std::vector<std::uint8_t>(data, data + size)), {data, size});
 }
 
-ExerciseReport ExerciseLoadedModule(HMODULE module)
+ExerciseReport ExerciseLoadedModule(HMODULE module, std::span<const std::uint8_t> file)
 {
     ExerciseReport report;
     if (module == nullptr) return report;
     report.Loaded = true;
     {
-        Exercise exercise(module, report);
+        Exercise exercise(module, file, report);
         const std::string names[] = {"redo00", "redo01", "redo02", "redo03", "redo04", "redo05", "redo06", "redo07"};
         for (const std::string& name : names) exercise.Visit(name.c_str());
         exercise.Visit(MAKEINTRESOURCEA(1));

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,7 @@ struct ExerciseReport {
 // Loads the bytes as a module, looks up "redo00".."redo07" and every bitmap the type directory
 // lists (the first ones, to bound the work), and decodes each distinct resource once.
 ExerciseReport ExerciseModule(const std::uint8_t* data, std::size_t size);
-// The same pass over a module already loaded (nullptr: nothing loaded); frees the module.
-ExerciseReport ExerciseLoadedModule(HMODULE module);
+// The same pass over a module already loaded from `file` (nullptr: nothing loaded); frees the
+// module. Every resource's bytes must be the file's bytes at its place; a file cut short after
+// loading is given as the part it still holds.
+ExerciseReport ExerciseLoadedModule(HMODULE module, std::span<const std::uint8_t> file);

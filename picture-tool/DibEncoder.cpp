@@ -1,7 +1,7 @@
 // Writing 24-bit device-independent bitmaps.
 #include "picture-tool/DibEncoder.h"
 
-#include "picture-tool/LittleEndian.h"
+#include "picture-tool/LittleEndianWriter.h"
 
 namespace {
 

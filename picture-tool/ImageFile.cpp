@@ -3,7 +3,7 @@
 
 #include "picture-tool/BmpReader.h"
 #include "picture-tool/ByteSource.h"
-#include "picture-tool/JpegReader.h"
+#include "picture-tool/JpegImport.h"
 #include "picture-tool/PictureError.h"
 #include "picture-tool/SquareFitter.h"
 

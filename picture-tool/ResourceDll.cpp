@@ -2,7 +2,7 @@
 // the game reads bitmaps out of its resource directory.
 #include "picture-tool/ResourceDll.h"
 
-#include "picture-tool/LittleEndian.h"
+#include "picture-tool/LittleEndianWriter.h"
 
 #include <cstddef>
 #include <string_view>

@@ -2,7 +2,7 @@
 // computed before a byte is written.
 #include "picture-tool/ResourceSection.h"
 
-#include "picture-tool/LittleEndian.h"
+#include "picture-tool/LittleEndianWriter.h"
 #include "picture-tool/PictureError.h"
 
 #include <cstddef>

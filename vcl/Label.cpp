@@ -26,7 +26,10 @@ void TLabel::FitToText()
 {
     if (!autoSize_ || !Native()) return;
     const TextSize size = Native()->MeasureText(Caption);
-    SetBounds(Left, Top, size.Width, size.Height);
+    // Placing a control anew, even where it stands, makes the platform work out again which
+    // parts of the window its siblings and parents cover: a score that keeps its width is not
+    // worth that.
+    if (size.Width != Width || size.Height != Height) SetBounds(Left, Top, size.Width, size.Height);
 }
 
 void TLabel::ReadProperty(const String& name, const TLayoutValue& value)

@@ -3,6 +3,7 @@
 
 #include "winapi/Dib.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -19,6 +20,12 @@ constexpr std::uint64_t MaskBytes = 12;
 [[noreturn]] void Refuse(const std::string& why)
 {
     throw DibError(why);
+}
+
+// What the header describes runs past the bitmap's bytes.
+[[noreturn]] void RefuseCut(const std::string& why)
+{
+    throw DibError(why, true);
 }
 
 std::string Hex(std::uint32_t value)
@@ -50,13 +57,22 @@ void CheckMasks(const DibLayout& layout)
 
 DibLayout ReadDibLayout(ByteSpan data)
 {
-    const std::uint64_t size = data.size();
+    return ReadDibLayout(data, data.size(), DibLimits{});
+}
+
+DibLayout ReadDibLayout(ByteSpan head, std::uint64_t size, const DibLimits& limits, std::optional<std::uint64_t> pixelOffset)
+{
+    // Header, masks and table are read from `head`, and all of them end within DibHeadBytes; so
+    // with that much of the bitmap at hand, whatever fits in `size` also fits in `head`.
+    if (head.size() < std::min<std::uint64_t>(size, DibHeadBytes))
+        Refuse("only " + std::to_string(head.size()) + " bytes of the bitmap's header were read");
+    const ByteSpan data = head.first(static_cast<std::size_t>(std::min<std::uint64_t>(head.size(), size)));
     const auto headerSize = ReadU32(data, 0);
-    if (!headerSize) Refuse("bitmap resource of " + std::to_string(size) + " bytes is too short for a header");
+    if (!headerSize) RefuseCut("bitmap resource of " + std::to_string(size) + " bytes is too short for a header");
     if (!KnownHeaderSize(*headerSize))
         Refuse("bitmap header size " + std::to_string(*headerSize) + " is not one of 12, 40, 52, 56, 108 or 124");
     if (*headerSize > size)
-        Refuse("bitmap header of " + std::to_string(*headerSize) + " bytes is larger than the " + std::to_string(size) +
+        RefuseCut("bitmap header of " + std::to_string(*headerSize) + " bytes is larger than the " + std::to_string(size) +
                " bytes of the resource");
 
     const bool core = *headerSize == CoreHeaderSize;
@@ -97,7 +113,7 @@ DibLayout ReadDibLayout(ByteSpan data)
     if (height == 0) Refuse("bitmap height is zero");
     // A negative height means the rows are stored top row first.
     const std::int64_t rows = height < 0 ? -height : height;
-    if (width > MaxDibSide || rows > MaxDibSide || width * rows > MaxDibPixels)
+    if (width > limits.MaxSide || rows > limits.MaxSide || width * rows > limits.MaxPixels)
         Refuse("bitmap of " + std::to_string(width) + " x " + std::to_string(rows) +
                " pixels is larger than this program accepts");
     layout.Width = static_cast<std::int32_t>(width);
@@ -108,7 +124,7 @@ DibLayout ReadDibLayout(ByteSpan data)
     if (compression == CompressionBitfields) {
         // After a 40-byte header the masks follow it; the longer headers hold them inside.
         const std::uint64_t masksAt = *headerSize == InfoHeaderSize ? offset : InfoHeaderSize;
-        if (!Fits(size, masksAt, MaskBytes)) Refuse("colour masks run past the end of the resource");
+        if (!Fits(size, masksAt, MaskBytes)) RefuseCut("colour masks run past the end of the resource");
         for (std::size_t k = 0; k < 3; ++k) layout.Masks[k] = ReadU32(data, masksAt + 4 * k).value();
         if (*headerSize == InfoHeaderSize) offset += MaskBytes;
     } else if (bits == 16) {
@@ -127,17 +143,28 @@ DibLayout ReadDibLayout(ByteSpan data)
         if (coloursUsed == 0) paletteCount = full;
     }
     const std::uint64_t paletteBytes = paletteCount * layout.PaletteEntrySize;
-    if (!Fits(size, offset, paletteBytes))
-        Refuse("colour table of " + std::to_string(paletteCount) + " entries runs past the end of the resource");
+    // A table past 8 bits only moves the rows, which a given pixel offset places by itself.
+    if ((bits <= 8 || !pixelOffset) && !Fits(size, offset, paletteBytes))
+        RefuseCut("colour table of " + std::to_string(paletteCount) + " entries runs past the end of the resource");
     layout.PaletteOffset = offset;
     layout.PaletteCount = paletteCount;
     offset += paletteBytes;
 
+    if (pixelOffset) {
+        // Past 8 bits the table is never read, and some writers count colours they never store.
+        const std::uint64_t firstFree = bits <= 8 ? offset : layout.PaletteOffset;
+        if (*pixelOffset < firstFree)
+            Refuse("pixel rows start at byte " + std::to_string(*pixelOffset) + ", inside the header or colour table");
+        if (*pixelOffset > size)
+            RefuseCut("pixel rows start at byte " + std::to_string(*pixelOffset) + ", past the end of the " +
+                  std::to_string(size) + " bytes");
+        offset = *pixelOffset;
+    }
     const std::uint64_t stride = (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bits) + 31) / 32 * 4;
     const std::uint64_t available = size - offset;
     if (static_cast<std::uint64_t>(rows) > available / stride)
-        Refuse("pixel rows need " + std::to_string(stride * static_cast<std::uint64_t>(rows)) +
-               " bytes but the resource holds only " + std::to_string(available) + " after the header");
+        RefuseCut("pixel rows need " + std::to_string(stride * static_cast<std::uint64_t>(rows)) +
+                  " bytes but the resource holds only " + std::to_string(available) + " after the header");
     layout.PixelOffset = offset;
     layout.RowStride = stride;
     return layout;

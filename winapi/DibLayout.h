@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 struct DibLayout {
     std::int32_t Width = 0;
@@ -20,7 +21,24 @@ struct DibLayout {
     std::size_t RowStride = 0;          // rows are padded to 4 bytes
 };
 
-// Checks the header against the bytes that hold it and against the size limits, with 64-bit
-// arithmetic throughout; throws DibError. When it returns, every table entry and every pixel
-// row lies inside `data`.
+// The largest a bitmap may be: the game's resources are held whole, so their area counts too; a
+// reader that holds one row at a time needs only the side.
+inline constexpr std::int64_t MaxDibSide = 32768;
+inline constexpr std::int64_t MaxDibPixels = std::int64_t{1} << 26;
+struct DibLimits {
+    std::int64_t MaxSide = MaxDibSide;
+    std::int64_t MaxPixels = MaxDibPixels;
+};
+
+// Enough of a bitmap's first bytes for its longest header, its masks and a full colour table.
+inline constexpr std::size_t DibHeadBytes = 124 + 12 + 256 * 4;
+
+// Checks the header against the `size` bytes of the whole bitmap and against `limits`, with 64-bit
+// arithmetic throughout; throws DibError. `head` is the bitmap's first min(size, DibHeadBytes)
+// bytes or more. The rows start right after the colour table unless `pixelOffset` (from a file
+// header) says where. When it returns, header, masks and table lie inside `head` and every pixel
+// row inside `size`.
+DibLayout ReadDibLayout(ByteSpan head, std::uint64_t size, const DibLimits& limits,
+                        std::optional<std::uint64_t> pixelOffset = std::nullopt);
+// A bitmap held whole, under the game's limits.
 DibLayout ReadDibLayout(ByteSpan data);

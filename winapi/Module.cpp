@@ -1,11 +1,10 @@
-// LoadLibraryA and FreeLibrary over modules read whole into memory, and the table of live modules.
+// LoadLibraryA and FreeLibrary over modules read as data, and the table of live modules.
 #include "winapi/Module.h"
 
 #include "winapi/ModuleData.h"
 #include "winapi/ModuleSearch.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,33 +22,32 @@ std::map<const ModuleData*, std::unique_ptr<ModuleData>>& LiveModules()
     return *modules;
 }
 
-// The file's bytes, or why there are none to make a module of.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, ModuleLookOutcome& outcome)
+// A live module made of a parsed image; nullptr when there is none.
+HMODULE Adopt(std::optional<PeImage> image)
 {
-    std::error_code error;
-    outcome = ModuleLookOutcome::Unreadable;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    if (size > MaxModuleFileSize) {
-        outcome = ModuleLookOutcome::TooLarge;
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    // A file that shrank between the size check and the read is as good as unreadable.
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
-    return bytes;
+    if (!image) return nullptr;
+    auto module = std::make_unique<ModuleData>(std::move(*image));
+    HMODULE handle = module.get();
+    LiveModules().emplace(handle, std::move(module));
+    return handle;
 }
 
-// Loads the file and notes in `look` how that went.
+// Opens the file and reads its headers and resource directory; the rest of its bytes are read
+// when a resource is asked for. Notes in `look` how that went.
 HMODULE LoadFile(const std::filesystem::path& path, ModuleLook& look)
 {
-    auto bytes = ReadWholeFile(path, look.Outcome);
+    std::error_code error;
+    look.Outcome = ModuleLookOutcome::Unreadable;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return nullptr;
+    if (size > MaxModuleFileSize) {
+        look.Outcome = ModuleLookOutcome::TooLarge;
+        return nullptr;
+    }
+    auto bytes = OpenModuleFile(path, size);
     if (!bytes) return nullptr;
-    HMODULE module = LoadModuleFromBytes(std::move(*bytes));
+    HMODULE module = Adopt(PeImage::Parse(std::move(bytes)));
     look.Outcome = module ? ModuleLookOutcome::Loaded : ModuleLookOutcome::NotAModule;
     return module;
 }
@@ -80,12 +78,7 @@ bool IsLiveModule(HMODULE module)
 
 HMODULE LoadModuleFromBytes(std::vector<std::uint8_t> bytes)
 {
-    auto image = PeImage::Parse(std::move(bytes));
-    if (!image) return nullptr;
-    auto module = std::make_unique<ModuleData>(std::move(*image));
-    HMODULE handle = module.get();
-    LiveModules().emplace(handle, std::move(module));
-    return handle;
+    return Adopt(PeImage::Parse(std::move(bytes)));
 }
 
 HMODULE LoadLibraryA(LPCSTR fileName)

@@ -1,4 +1,5 @@
-// Opening and releasing a module: a PE file read whole into memory as data, never run.
+// Opening and releasing a module: a PE file read as data, never run. Loading reads its headers
+// and resource directory; a resource's bytes are read when it is first found.
 // Like the rest of the stand-in, these calls come from the one UI thread and take no locks.
 #pragma once
 

@@ -1,4 +1,4 @@
-// What a module handle points at: the file read as data, and the resource handles given out from it.
+// What a module handle points at: the file's headers and resource tree, and the resources found in it.
 #pragma once
 
 #include "winapi/PeImage.h"
@@ -9,10 +9,12 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 struct ResourceInfo {
-    std::size_t Offset = 0;     // into the module's Image.Bytes()
+    std::size_t Offset = 0;     // in the module's file
     std::uint32_t Size = 0;
+    std::vector<std::uint8_t> Bytes;   // read when the resource is first found; kept until FreeLibrary
 };
 
 struct ModuleData {

@@ -1,4 +1,4 @@
-// Turns the Win32 ways of naming a resource into one key, and compares keys with directory entries.
+// Turns the Win32 ways of naming a resource into one key.
 #include "winapi/ResourceKey.h"
 
 #include "winapi/Utf16.h"
@@ -39,19 +39,4 @@ std::optional<ResourceKey> ResourceKey::FromWin32(LPCSTR key)
         if (number > 0xFFFF) return std::nullopt;
     }
     return Id(static_cast<WORD>(number));
-}
-
-bool ResourceKey::Matches(std::uint32_t nameField, ByteSpan directory) const
-{
-    const bool fieldIsName = (nameField & 0x80000000u) != 0;
-    if (isId_) return !fieldIsName && nameField == id_;
-    if (!fieldIsName) return false;
-    const std::uint32_t at = nameField & 0x7FFFFFFFu;
-    const auto length = ReadU16(directory, at);
-    if (!length || *length != name_.size() || !Fits(directory.size(), at + 2ull, 2ull * *length)) return false;
-    for (std::size_t k = 0; k < name_.size(); ++k) {
-        const auto unit = static_cast<char16_t>(directory[at + 2 + 2 * k] | directory[at + 3 + 2 * k] << 8);
-        if (FoldAscii(unit) != name_[k]) return false;
-    }
-    return true;
 }

@@ -1,7 +1,7 @@
-// A resource type or name as the Win32 calls pass it: a small number or a text, matched the Win32 way.
+// A resource type or name as the Win32 calls pass it: a small number or a text, kept in the form
+// the Win32 way of matching compares.
 #pragma once
 
-#include "winapi/ByteReader.h"
 #include "winapi/WinTypes.h"
 
 #include <cstdint>
@@ -21,10 +21,6 @@ public:
     WORD IdValue() const { return id_; }
     // The name in UTF-16 with ASCII letters upper-cased, the form comparisons use.
     const std::u16string& FoldedName() const { return name_; }
-
-    // Whether a directory entry's name field (an id, or an offset to a counted UTF-16 string
-    // within `directory`) names this key. Letters compare without regard to ASCII case.
-    bool Matches(std::uint32_t nameField, ByteSpan directory) const;
 
 private:
     bool isId_ = true;

@@ -4,6 +4,9 @@
 #include "winapi/ModuleData.h"
 #include "winapi/ResourceKey.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace {
 
 bool Owns(HMODULE module, HRSRC resource)
@@ -21,9 +24,16 @@ HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type)
     if (!typeKey || !nameKey) return nullptr;
     const auto found = module->Image.Find(*typeKey, *nameKey);
     if (!found) return nullptr;
-    auto [place, added] = module->Resources.try_emplace(found->EntryOffset, ResourceInfo{found->Offset, found->Size});
-    if (added) module->Issued.insert(&place->second);
-    return &place->second;
+    const auto known = module->Resources.find(found->EntryOffset);
+    if (known != module->Resources.end()) return &known->second;
+    // The bytes are read now, once: a file cut short since it was loaded loses the resource
+    // here, where the caller expects "not found", not in the middle of a later read.
+    auto bytes = module->Image.ReadResource(*found);
+    if (!bytes) return nullptr;
+    auto& info = module->Resources.emplace(found->EntryOffset, ResourceInfo{found->Offset, found->Size, std::move(*bytes)})
+                     .first->second;
+    module->Issued.insert(&info);
+    return &info;
 }
 
 DWORD SizeofResource(HMODULE module, HRSRC resource)
@@ -34,7 +44,9 @@ DWORD SizeofResource(HMODULE module, HRSRC resource)
 HGLOBAL LoadResource(HMODULE module, HRSRC resource)
 {
     if (!Owns(module, resource)) return nullptr;
-    return module->Image.Bytes().data() + resource->Offset;
+    // An empty resource still has an address, as on Windows; its bytes are never read.
+    static std::uint8_t nothing = 0;
+    return resource->Bytes.empty() ? &nothing : resource->Bytes.data();
 }
 
 LPVOID LockResource(HGLOBAL loaded)

@@ -1,4 +1,5 @@
-// The BMP reader against files assembled here field by field, good ones and broken ones.
+// The BMP reader against files assembled here field by field: the file header is the reader's
+// own; what follows it is the game's bitmap decoder, whose damaged-input tables are in tests/winapi.
 #include "picture-tool/BmpReader.h"
 #include "picture-tool/PictureError.h"
 
@@ -31,6 +32,7 @@ struct BmpFields {
     std::vector<std::array<std::uint8_t, 3>> Palette;  // red, green, blue
     std::vector<std::uint32_t> Masks;                   // after a 40-byte header, or inside a v4 one
     std::vector<Bytes> Rows;
+    std::size_t Gap = 0;  // bytes between the colour table and the rows, which the file header skips
 };
 
 Bytes BuildBmp(const BmpFields& s)
@@ -70,6 +72,7 @@ Bytes BuildBmp(const BmpFields& s)
         pixels.insert(pixels.end(), row.begin(), row.end());
         while (pixels.size() % 4 != 0) pixels.push_back(0);
     }
+    header.resize(header.size() + s.Gap, 0xEE);
     Bytes file = {'B', 'M'};
     Put(file, 14 + header.size() + pixels.size(), 4);
     Put(file, 0, 4);
@@ -98,6 +101,13 @@ std::vector<GoodCase> GoodCases()
                          {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}});
         s.Height = -2;
         cases.push_back({"TwentyFourBitTopDown", s, 3, 2,
+                         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}}});
+        s.Gap = 10;
+        cases.push_back({"RowsWhereTheFileHeaderSaysAfterAGap", s, 3, 2,
+                         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}}});
+        s.Gap = 0;
+        s.ColoursUsed = 1000;  // a colour count at 24 bits with no table stored: the rows follow the header
+        cases.push_back({"TwentyFourBitCountingColoursItNeverStores", s, 3, 2,
                          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}}});
     }
     {
@@ -235,49 +245,26 @@ std::vector<BadCase> BadCases()
         change(s);
         return BuildBmp(s);
     };
-    Bytes shortPixels = BuildBmp(Plain24());
-    shortPixels.pop_back();
-    cases.push_back({"PixelRowsCutShort", shortPixels, "truncated"});
-    const Bytes plain = BuildBmp(Plain24());
-    cases.push_back({"HeaderCutShort", Bytes(plain.begin(), plain.begin() + 30), "truncated"});
     cases.push_back({"FileHeaderOnly", Bytes{'B', 'M', 0, 0}, "truncated"});
     cases.push_back({"NotABitmap", Bytes{'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "not a BMP"});
-    cases.push_back({"UnknownHeaderSize", with(Plain24(), [](BmpFields& s) { s.HeaderSize = 20; }), "unsupported BMP header"});
-    cases.push_back({"RunLengthEncoded", with(Paletted8(), [](BmpFields& s) { s.Compression = 1; }), "run-length"});
-    cases.push_back({"EmbeddedJpeg", with(Plain24(), [](BmpFields& s) { s.Compression = 4; }), "compression"});
-    cases.push_back({"NoWidth", with(Plain24(), [](BmpFields& s) { s.Width = 0; }), "no pixels"});
-    cases.push_back({"NegativeWidth", with(Plain24(), [](BmpFields& s) { s.Width = -2; }), "no pixels"});
-    cases.push_back({"NoHeight", with(Plain24(), [](BmpFields& s) { s.Height = 0; }), "no pixels"});
-    cases.push_back({"HugeWidth", with(Plain24(), [](BmpFields& s) { s.Width = 1 << 30; }), "too large"});
-    cases.push_back({"MostNegativeHeight", with(Plain24(), [](BmpFields& s) { s.Height = INT32_MIN; }), "too large"});
-    cases.push_back({"SevenBitsPerPixel", with(Plain24(), [](BmpFields& s) { s.Bits = 7; }), "bits per pixel"});
-    cases.push_back({"BitFieldsOnTwentyFourBits", with(Plain24(), [](BmpFields& s) {
-                         s.Compression = 3;
-                         s.Masks = {0xFF0000, 0xFF00, 0xFF};
-                     }),
-                     "bits per pixel"});
-    cases.push_back({"TwoPlanes", with(Plain24(), [](BmpFields& s) { s.Planes = 2; }), "plane"});
-    cases.push_back({"ColourTableLongerThanPossible", with(Paletted8(), [](BmpFields& s) { s.ColoursUsed = 300; }),
-                     "colour table"});
-    cases.push_back({"PixelNamesAMissingColour", with(Paletted8(), [](BmpFields& s) { s.Rows = {{0, 5}, {1, 0}}; }),
-                     "missing colour"});
-    cases.push_back({"MaskWithGaps", with(Plain24(), [](BmpFields& s) {
-                         s.Bits = 16;
-                         s.Compression = 3;
-                         s.Masks = {0x0F0F, 0x00F0, 0xF000};
-                         s.Rows = {{0, 0, 0, 0}, {0, 0, 0, 0}};
-                     }),
-                     "gaps"});
     Bytes offsetPastEnd = BuildBmp(Plain24());
     SetLe(offsetPastEnd, 10, 0xFFFFFFF0u, 4);
-    cases.push_back({"PixelOffsetPastTheEnd", offsetPastEnd, "truncated"});
-    Bytes masksCut = with(Plain24(), [](BmpFields& s) {
-        s.Bits = 16;
-        s.Compression = 3;
-        s.Rows.clear();
-    });
-    masksCut.resize(14 + 40 + 4);  // the three masks after the header are missing
-    cases.push_back({"BitFieldMasksCutShort", masksCut, "truncated"});
+    cases.push_back({"PixelOffsetPastTheEnd", offsetPastEnd, "past the end"});
+    Bytes offsetInFileHeader = BuildBmp(Plain24());
+    SetLe(offsetInFileHeader, 10, 6, 4);
+    cases.push_back({"PixelOffsetInsideTheFileHeader", offsetInFileHeader, "inside the file header"});
+    Bytes offsetInTable = BuildBmp(Paletted8());
+    SetLe(offsetInTable, 10, 14 + 40 + 4, 4);
+    cases.push_back({"PixelOffsetInsideTheColourTable", offsetInTable, "inside the header or colour table"});
+    // The decoder's refusals reach the player as the tool's error, with the decoder's reason.
+    cases.push_back({"RunLengthEncoded", with(Paletted8(), [](BmpFields& s) { s.Compression = 1; }), "run-length"});
+    // The tool holds one row at a time, so only a side past 16384 is too large, not an area.
+    cases.push_back({"WiderThanTheToolTakes", with(Plain24(), [](BmpFields& s) {
+                         s.Width = MaxImageSide + 1;
+                         s.Height = 1;
+                         s.Rows = {Bytes(static_cast<std::size_t>(s.Width) * 3, 0)};
+                     }),
+                     "larger than this program accepts"});
     return cases;
 }
 

@@ -1,6 +1,6 @@
 // The JPEG reader: colour, greyscale and CMYK files decode; damaged files are refused and the
 // process carries on (libjpeg's default is to print and exit).
-#include "picture-tool/JpegReader.h"
+#include "picture-tool/JpegImport.h"
 #include "picture-tool/RowSink.h"
 #include "picture-tool/PictureError.h"
 #include "tests/picture-tool/PictureTestSupport.h"

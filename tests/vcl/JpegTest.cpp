@@ -2,7 +2,6 @@
 #include "vcl/EmbeddedFile.h"
 #include "vcl/Exception.h"
 #include "vcl/JPEGImage.h"
-#include "vcl/JpegDecoder.h"
 
 #include <QImage>
 
@@ -20,7 +19,8 @@ Bytes TitlePicture() { return ReadEmbeddedFile("title.jpg"); }
 TEST(Jpeg, TheTitlePictureDecodesTo268By148)
 {
     const Bytes bytes = TitlePicture();
-    const DecodedJpeg decoded = DecodeJpeg(bytes.data(), bytes.size());
+    TJPEGImage decoded;
+    decoded.LoadFromData(bytes);
     EXPECT_EQ(decoded.Width, 268);
     EXPECT_EQ(decoded.Height, 148);
 
@@ -31,7 +31,7 @@ TEST(Jpeg, TheTitlePictureDecodesTo268By148)
     int worst = 0;
     for (int y = 0; y < 148; ++y)
         for (int x = 0; x < 268; ++x) {
-            const QRgb a = decoded.Pixels[static_cast<std::size_t>(y * 268 + x)];
+            const QRgb a = decoded.Image().pixel(x, y);
             const QRgb b = reference.pixel(x, y);
             worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                               std::abs(qBlue(a) - qBlue(b))});
@@ -45,9 +45,9 @@ TEST(Jpeg, ATruncatedStreamIsAnError)
     for (const std::size_t length : {std::size_t{1}, std::size_t{2}, std::size_t{20}, std::size_t{300},
                                      whole.size() / 2, whole.size() - 100, whole.size() - 2}) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
-        EXPECT_THROW(DecodeJpeg(cut.data(), cut.size()), EJPEG) << "cut at " << length;
+        EXPECT_THROW(TJPEGImage().LoadFromData(cut.data(), cut.size()), EJPEG) << "cut at " << length;
     }
-    EXPECT_THROW(DecodeJpeg(whole.data(), 0), EJPEG);
+    EXPECT_THROW(TJPEGImage().LoadFromData(whole.data(), 0), EJPEG);
 }
 
 TEST(Jpeg, DamagedDataIsAnError)
@@ -76,7 +76,7 @@ TEST(Jpeg, DamagedDataIsAnError)
     for (std::size_t i = whole.size() / 2; i < whole.size() / 2 + 400; ++i) scrambled[i] ^= 0x5A;
     damaged.emplace_back("scrambled picture data", scrambled);
 
-    for (const auto& [what, bytes] : damaged) EXPECT_THROW(DecodeJpeg(bytes.data(), bytes.size()), EJPEG) << what;
+    for (const auto& [what, bytes] : damaged) EXPECT_THROW(TJPEGImage().LoadFromData(bytes.data(), bytes.size()), EJPEG) << what;
 }
 
 TEST(Jpeg, AFailedLoadKeepsThePreviousPicture)

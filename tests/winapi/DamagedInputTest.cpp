@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ std::vector<DamagedDib> DamagedDibs()
         {"ZeroWidth", with([](auto& b) { Put32(b, 4, 0); }), "width 0 is not positive"},
         {"NegativeWidth", with([](auto& b) { Put32(b, 4, static_cast<std::uint32_t>(-4)); }), "width -4 is not positive"},
         {"ZeroHeight", with([](auto& b) { Put32(b, 8, 0); }), "height is zero"},
+        {"HugeWidth", with([](auto& b) { Put32(b, 4, 1u << 30); }), "larger than this program accepts"},
         {"MostNegativeHeight", with([](auto& b) { Put32(b, 8, 0x80000000u); }), "larger than this program accepts"},
         {"HundredThousandSquareIn200Bytes", with([](auto& b) { b.resize(200); Put32(b, 4, 100000); Put32(b, 8, 100000); }),
          "larger than this program accepts"},
@@ -113,6 +115,22 @@ TEST_P(DamagedBitmap, IsRefusedWithAClearMessageBeforeAnyLargeAllocation)
     }
     EXPECT_NE(message.find(GetParam().Says), std::string::npos) << "message: " << message;
     EXPECT_LE(largest, SmallAllocation);
+}
+
+// The picture tool says "truncated" for a file cut short and names the fault otherwise.
+TEST(DamagedBitmapKind, ACutIsToldApartFromAWrongHeader)
+{
+    const std::set<std::string> cuts = {"Empty",          "ThreeBytes",         "HeaderCutShort",       "LongHeaderInShortData",
+                                        "TallOnePixelWide", "LargeButAllowedSides", "OneByteShort",       "FullTableCutShort",
+                                        "HugeColourCountAt24Bits", "MasksCutOff"};
+    for (const DamagedDib& c : DamagedDibs()) {
+        try {
+            DecodeDib(c.Make());
+            ADD_FAILURE() << c.Name << ": decoded";
+        } catch (const DibError& error) {
+            EXPECT_EQ(error.Truncated(), cuts.contains(c.Name)) << c.Name << ": " << error.what();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedBitmap, ::testing::ValuesIn(DamagedDibs()),

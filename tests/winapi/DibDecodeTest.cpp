@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -127,10 +128,27 @@ TEST_P(DibDecode, GivesTheStoredPixelsTopRowFirst)
         flipped.insert(flipped.end(), expected.begin() + y * TestWidth, expected.begin() + (y + 1) * TestWidth);
     ASSERT_NE(expected, flipped) << "the picture must not read the same upside down, or a wrong row order would go unseen";
 
-    const DibImage image = DecodeDib(BuildDib(recipe));
+    const std::vector<std::uint8_t> dib = BuildDib(recipe);
+    const DibImage image = DecodeDib(dib);
     EXPECT_EQ(image.Width, TestWidth);
     EXPECT_EQ(image.Height, TestRows);
     EXPECT_EQ(image.Pixels, expected);
+
+    // Row by row, as a reader of a large file does: only the head and one row at a time at hand,
+    // each a copy of just its own bytes so a read past them is a fault the sanitizer build sees.
+    const std::vector<std::uint8_t> head(dib.begin(), dib.begin() + static_cast<std::ptrdiff_t>(std::min(dib.size(), DibHeadBytes)));
+    const DibRowDecoder rows(head, dib.size());
+    ASSERT_EQ(rows.Width(), TestWidth);
+    ASSERT_EQ(rows.Height(), TestRows);
+    std::vector<std::uint32_t> streamed;
+    for (std::int32_t y = 0; y < rows.Height(); ++y) {
+        const auto at = static_cast<std::ptrdiff_t>(rows.StoredRowOffset(y));
+        const std::vector<std::uint8_t> stored(dib.begin() + at, dib.begin() + at + static_cast<std::ptrdiff_t>(rows.StoredRowBytes()));
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(rows.Width()));
+        rows.DecodeRow(stored.data(), out.data());
+        streamed.insert(streamed.end(), out.begin(), out.end());
+    }
+    EXPECT_EQ(streamed, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeaderDepthOrder, DibDecode, ::testing::ValuesIn(DibCases()),
@@ -189,6 +207,86 @@ TEST(DibDecodeBytes, SixteenBitsWithMasksAfterA40ByteHeaderAndASkippedTable)
         0x1F, 0x00, 0, 0,                       // pure blue
     };
     EXPECT_EQ(DecodeDib(bytes).Pixels, (std::vector<std::uint32_t>{0xFF0000FF}));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::uint8_t> OneBitDib(std::int32_t width, std::int32_t height)
+{
+    DibRecipe recipe;
+    recipe.BitCount = 1;
+    recipe.Width = width;
+    recipe.Height = height;
+    recipe.Palette = {0x000000, 0xFFFFFF};
+    recipe.Stored.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::abs(height)), 1);
+    return BuildDib(recipe);
+}
+
+// The game holds a bitmap whole, so its area is limited too; a reader that holds one row at a
+// time (the picture tool) gives limits of its own.
+TEST(DibRowDecoder, TakesTheLimitsItIsGiven)
+{
+    const std::vector<std::uint8_t> wide = OneBitDib(16384, 8192);   // 2^27 pixels in 16 MB
+    EXPECT_THROW(CheckDib(wide), DibError);
+    const DibRowDecoder rows(wide, wide.size(), DibLimits{16384, std::int64_t{16384} * 16384});
+    EXPECT_EQ(rows.Width(), 16384);
+    EXPECT_EQ(rows.Height(), 8192);
+
+    const std::vector<std::uint8_t> tooWide = OneBitDib(16385, 1);
+    EXPECT_NO_THROW(CheckDib(tooWide));
+    try {
+        DibRowDecoder refused(tooWide, tooWide.size(), DibLimits{16384, std::int64_t{16384} * 16384});
+        FAIL() << "a side past the limit was taken";
+    } catch (const DibError& error) {
+        EXPECT_NE(std::string(error.what()).find("larger than this program accepts"), std::string::npos) << error.what();
+    }
+}
+
+TEST(DibRowDecoder, ReadsTheRowsWhereItIsToldAndRefusesPlacesOutsideTheBitmap)
+{
+    std::vector<std::uint8_t> dib = OneBitDib(3, 2);   // 40 + 8 bytes of header and table, 2 rows of 4
+    const std::size_t rowsAt = 48;
+    dib.insert(dib.begin() + rowsAt, {0xEE, 0xEE, 0xEE, 0xEE});   // a gap before the rows
+    const DibRowDecoder rows(dib, dib.size(), DibLimits{}, rowsAt + 4);
+    EXPECT_EQ(rows.StoredRowOffset(1), rowsAt + 4);   // bottom-up: the bottom row comes first
+    EXPECT_EQ(rows.StoredRowOffset(0), rowsAt + 8);
+
+    const struct {
+        const char* Name;
+        std::uint64_t Offset;
+        const char* Says;
+        bool Cut;
+    } refusals[] = {
+        {"inside the header", 20, "inside the header or colour table", false},
+        {"inside the colour table", 44, "inside the header or colour table", false},
+        {"past the end", dib.size() + 1, "past the end", true},
+        {"too near the end for the rows", dib.size() - 4, "pixel rows need 8 bytes", true},
+    };
+    for (const auto& r : refusals) {
+        try {
+            DibRowDecoder refused(dib, dib.size(), DibLimits{}, r.Offset);
+            ADD_FAILURE() << r.Name << ": taken";
+        } catch (const DibError& error) {
+            EXPECT_NE(std::string(error.what()).find(r.Says), std::string::npos) << r.Name << ": " << error.what();
+            EXPECT_EQ(error.Truncated(), r.Cut) << r.Name;
+        }
+    }
+}
+
+TEST(DibRowDecoder, RefusesAHeadTooShortToHoldTheHeaderAndTable)
+{
+    DibRecipe recipe;
+    recipe.BitCount = 8;
+    recipe.Width = 4;
+    recipe.Height = 4;
+    recipe.Palette.assign(256, 0x123456);
+    recipe.Stored.assign(16, 255);
+    const std::vector<std::uint8_t> dib = BuildDib(recipe);
+    // A copy of only part of the table: the decoder must not read the rest from past its end.
+    const std::vector<std::uint8_t> head(dib.begin(), dib.begin() + 300);
+    EXPECT_THROW(DibRowDecoder(head, dib.size()), DibError);
 }
 
 } // namespace

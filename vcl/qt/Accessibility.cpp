@@ -54,6 +54,7 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object)
     case AccessibleRole::Pane: return new QAccessibleWidget(widget, QAccessible::Pane);
     case AccessibleRole::Graphic: return new QAccessibleWidget(widget, QAccessible::Graphic);
     case AccessibleRole::Grouping: return new QAccessibleWidget(widget, QAccessible::Grouping);
+    case AccessibleRole::StaticText: return new QAccessibleWidget(widget, QAccessible::StaticText);
     case AccessibleRole::PushButton:
         if (qobject_cast<QAbstractButton*>(object)) return new ButtonAccessible(widget);
         break;

@@ -9,6 +9,7 @@ enum class AccessibleRole {
     Graphic,     // a picture: spoken as an image, with the control's name
     Grouping,    // a framed group of controls, named by its title
     PushButton,  // a button whose press works only while it is visible and enabled
+    StaticText,  // a line of text that is only read, named by the text itself
 };
 
 // Gives the widget its role; the name is the widget's accessibleName.

@@ -6,9 +6,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <thread>
-
-#include <dlfcn.h>
 
 void InstallFontSubstitutes()
 {
@@ -29,15 +26,4 @@ QFont ToQtFont(const TFont& font)
     result.setPixelSize(height < 0 ? -height : height > 0 ? std::max(1, height * 4 / 5) : 11);
     result.setStyleStrategy(QFont::PreferAntialias);
     return result;
-}
-
-// Loading fontconfig's configuration and font cache is the first font use's largest cost. Qt
-// links fontconfig, which keeps one process-wide configuration and is safe to initialise from
-// any thread, so a helper thread can do it while Qt connects to the display.
-std::thread StartFontConfiguration()
-{
-    using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init) return {};
-    return std::thread(init);
 }

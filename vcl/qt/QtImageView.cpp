@@ -41,6 +41,15 @@ public:
     const TGraphic* Graphic = nullptr;
     QPoint Offset;
 
+    // A picture of opaque pixels that covers the whole control hides what lies behind it, so Qt
+    // need not paint the panel and window under it before every repaint.
+    void FitOpacity()
+    {
+        const bool covers = Graphic && !Graphic->Empty() && !Graphic->Image().hasAlphaChannel() && Offset.isNull() &&
+                            QRect(Offset, Graphic->Image().size()).contains(rect());
+        if (covers != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -65,6 +74,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) events_.NativeClicked();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        FitOpacity();
     }
 
     // The second press of a double-click is a press like any other.
@@ -121,6 +136,7 @@ public:
         auto* view = static_cast<ImageWidget*>(Widget());
         view->Graphic = graphic;
         view->Offset = QPoint(left, top);
+        view->FitOpacity();
         view->update();
     }
 };

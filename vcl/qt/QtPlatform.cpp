@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -93,11 +92,9 @@ void QtPlatform::Start(std::function<void()> quit)
         static char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
         static int argc = 1;
         StartupFailure = DisplayFailure(display);
-        std::thread fontConfiguration = StartFontConfiguration();
         const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
         ownQt_ = new QApplication(argc, argv);
         qInstallMessageHandler(previous);
-        if (fontConfiguration.joinable()) fontConfiguration.join();
         for (const HeldMessage& held : HeldMessages) {
             const QMessageLogContext context(nullptr, 0, nullptr, held.Category.c_str());
             previous(held.Type, context, held.Text);

@@ -9,13 +9,9 @@
 #include <QFont>
 #include <QString>
 
-#include <thread>
-
 QFont ToQtFont(const TFont& font);
 inline QColor ToQtColor(TColor color) { return QColor::fromRgb(0xFF000000u | ColorToRgb(color)); }
 inline QString ToQt(const String& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline String FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 // Registers real fonts for the font names the layouts use.
 void InstallFontSubstitutes();
-// Starts loading the font configuration on a helper thread; join it before fonts are used.
-std::thread StartFontConfiguration();

@@ -4,14 +4,15 @@
 #include "vcl/qt/Accessibility.h"
 #include "vcl/qt/QtControl.h"
 #include "vcl/qt/QtSupport.h"
-#include "vcl/qt/StartupMark.h"
 #include "vcl/qt/WaylandFrame.h"
 #include "vcl/qt/WaylandTitleBar.h"
 #include "vcl/qt/WindowSize.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -79,8 +80,6 @@ public:
             window->hide();
             return;
         }
-        if (!shownOnce_) MarkFirstExposure(window);
-        shownOnce_ = true;
         window->show();
     }
 
@@ -110,9 +109,15 @@ public:
 
     bool SetIcon(const std::vector<unsigned char>& bytes, const char* format) override
     {
-        QPixmap pixmap;
-        if (!pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), *format ? format : nullptr)) return false;
-        const QIcon icon(pixmap);
+        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+        QBuffer buffer(&data);
+        // The format named and no guessing, so Qt goes straight to its decoder instead of loading
+        // every image plugin to ask whether the bytes are theirs.
+        QImageReader reader(&buffer, QByteArray(format).toLower());
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.isNull()) return false;
+        const QIcon icon(QPixmap::fromImage(image));
         if (QWidget* window = Window()) window->setWindowIcon(icon);
         if (qApp && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
         return true;
@@ -138,8 +143,6 @@ private:
     // The top-level window: the client area's widget itself, or our frame around it.
     QWidget* Window() const { return widget_ ? widget_->window() : nullptr; }
     WaylandFrame* Frame() const { return widget_ ? dynamic_cast<WaylandFrame*>(widget_->window()) : nullptr; }
-
-    bool shownOnce_ = false;
 };
 
 }  // namespace

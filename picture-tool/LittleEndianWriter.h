@@ -1,4 +1,6 @@
-// Little-endian fields in byte buffers: every number in a bitmap or a PE file is stored this way.
+// Writing little-endian fields into byte buffers, as every number in a bitmap or a PE file is
+// stored. Reading them is winapi/ByteReader.h's job; the writer keeps apart from the reader so
+// that the tools that check what it writes check it against an independent reader.
 #pragma once
 
 #include <cstddef>
@@ -15,12 +17,4 @@ inline void PutLe(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes
 inline void PatchLe(std::vector<std::uint8_t>& out, std::size_t offset, std::uint64_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i) out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-// Reads a number the caller has already bounds-checked.
-inline std::uint64_t GetLe(const std::uint8_t* at, int bytes)
-{
-    std::uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | at[i];
-    return value;
 }

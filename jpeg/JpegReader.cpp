@@ -1,18 +1,12 @@
 // libjpeg's errors come back here by longjmp; everything that must survive the jump lives in
 // one Decoding object outside the frame that called setjmp, and that frame holds nothing with
 // a destructor.
-#include "picture-tool/JpegReader.h"
-
-#include "picture-tool/BmpReader.h"
-#include "picture-tool/ExifOrientation.h"
-#include "picture-tool/PictureError.h"
-#include "picture-tool/RowSink.h"
+#include "jpeg/JpegReader.h"
 
 #include <algorithm>
 #include <csetjmp>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -32,8 +26,8 @@ struct Decoding {
     std::vector<std::uint8_t> Raw;  // one row as libjpeg gives it
     std::vector<std::uint8_t> Rgb;  // one row converted
     std::uint64_t FileSize = 0;
-    int MinimumSide = 0;
-    RowSink* Sink = nullptr;
+    JpegReadOptions Options;
+    JpegRowSink* Sink = nullptr;
 
     ~Decoding()
     {
@@ -81,9 +75,12 @@ void CheckHeader(const Decoding& d)
 {
     const jpeg_decompress_struct& info = d.Info;
     const std::string size = std::to_string(info.image_width) + " x " + std::to_string(info.image_height);
-    if (info.image_width > static_cast<JDIMENSION>(MaxImageSide) || info.image_height > static_cast<JDIMENSION>(MaxImageSide))
-        throw PictureError("JPEG picture of " + size + " pixels is too large (at most " + std::to_string(MaxImageSide) +
-                           " a side)");
+    const int maxSide = d.Options.MaxSide;
+    if (maxSide > 0 && (info.image_width > static_cast<JDIMENSION>(maxSide) || info.image_height > static_cast<JDIMENSION>(maxSide)))
+        throw JpegError("JPEG picture of " + size + " pixels is too large (at most " + std::to_string(maxSide) + " a side)");
+    if (d.Options.MaxPixels > 0 && std::uint64_t{info.image_width} * info.image_height > d.Options.MaxPixels)
+        throw JpegError("JPEG picture of " + size + " pixels is too large (at most " + std::to_string(d.Options.MaxPixels) +
+                        " pixels)");
     if (info.arith_code || d.FileSize == 0) return;
     std::uint64_t fewestBlocks = UINT64_MAX;
     for (int c = 0; c < info.num_components; ++c) {
@@ -92,17 +89,16 @@ void CheckHeader(const Decoding& d)
             fewestBlocks, static_cast<std::uint64_t>(component.width_in_blocks) * component.height_in_blocks);
     }
     if (fewestBlocks / 8 > d.FileSize)
-        throw PictureError("JPEG header claims " + size + " pixels, more than its " + std::to_string(d.FileSize) +
-                           " bytes can hold");
+        throw JpegError("JPEG header claims " + size + " pixels, more than its " + std::to_string(d.FileSize) +
+                        " bytes can hold");
 }
 
-// The first APP1 block that is an EXIF block decides; a picture without one is upright.
-Orientation OrientationOf(jpeg_saved_marker_ptr marker)
+std::vector<std::span<const std::uint8_t>> App1Blocks(jpeg_saved_marker_ptr marker)
 {
+    std::vector<std::span<const std::uint8_t>> blocks;
     for (; marker != nullptr; marker = marker->next)
-        if (marker->marker == JPEG_APP0 + 1 && IsExifBlock({marker->data, marker->data_length}))
-            return ReadExifOrientation({marker->data, marker->data_length});
-    return Orientation::Upright;
+        if (marker->marker == JPEG_APP0 + 1) blocks.emplace_back(marker->data, marker->data_length);
+    return blocks;
 }
 
 // The smallest n/8 scale whose shorter output side still reaches the minimum.
@@ -112,8 +108,8 @@ void ChooseScale(Decoding& d)
     for (unsigned n = 1; n <= 8; ++n) {
         d.Info.scale_num = n;
         jpeg_calc_output_dimensions(&d.Info);
-        if (d.MinimumSide <= 0 && n < 8) continue;
-        if (std::min(d.Info.output_width, d.Info.output_height) >= static_cast<JDIMENSION>(d.MinimumSide)) return;
+        if (d.Options.MinimumSide <= 0 && n < 8) continue;
+        if (std::min(d.Info.output_width, d.Info.output_height) >= static_cast<JDIMENSION>(d.Options.MinimumSide)) return;
     }
 }
 
@@ -132,7 +128,7 @@ bool Decode(Decoding& d)
     const int width = static_cast<int>(d.Info.output_width);
     d.Raw.resize(static_cast<std::size_t>(width) * (cmyk ? 4 : 3));
     if (cmyk) d.Rgb.resize(static_cast<std::size_t>(width) * 3);
-    d.Sink->Begin(width, static_cast<int>(d.Info.output_height), OrientationOf(d.Info.marker_list));
+    d.Sink->Begin({width, static_cast<int>(d.Info.output_height), App1Blocks(d.Info.marker_list)});
     while (d.Info.output_scanline < d.Info.output_height) {
         JSAMPROW row = d.Raw.data();
         jpeg_read_scanlines(&d.Info, &row, 1);
@@ -150,34 +146,62 @@ void Run(Decoding& d, Source attach)
     d.Errors.error_exit = StopOnError;
     d.Errors.emit_message = StopOnWarning;
     d.Info.client_data = &d;
-    if (setjmp(d.Escape) != 0) throw PictureError(d.Problem);
+    if (setjmp(d.Escape) != 0) throw JpegError(d.Problem);
     jpeg_create_decompress(&d.Info);
     d.Created = true;
     d.Info.client_data = &d;
     attach(d.Info);
-    if (!Decode(d)) throw PictureError(d.Problem);
+    if (!Decode(d)) throw JpegError(d.Problem);
 }
+
+// Keeps every row, as 0xFFRRGGBB pixels.
+class WholePicture : public JpegRowSink {
+public:
+    void Begin(const JpegHeader& header) override
+    {
+        Picture.Width = header.Width;
+        Picture.Height = header.Height;
+        Picture.Pixels.resize(static_cast<std::size_t>(header.Width) * static_cast<std::size_t>(header.Height));
+        next_ = Picture.Pixels.data();
+    }
+    void Row(const std::uint8_t* rgb) override
+    {
+        for (int x = 0; x < Picture.Width; ++x, rgb += 3)
+            *next_++ = 0xFF000000u | std::uint32_t{rgb[0]} << 16 | std::uint32_t{rgb[1]} << 8 | rgb[2];
+    }
+
+    JpegPicture Picture;
+
+private:
+    std::uint32_t* next_ = nullptr;
+};
 
 }
 
-void DecodeJpegRows(std::FILE* file, std::uint64_t fileSize, int minimumSide, RowSink& sink)
+void ReadJpegRows(std::FILE* file, std::uint64_t fileSize, const JpegReadOptions& options, JpegRowSink& sink)
 {
     Decoding d;
     d.FileSize = fileSize;
-    d.MinimumSide = minimumSide;
+    d.Options = options;
     d.Sink = &sink;
     Run(d, [file](jpeg_decompress_struct& info) { jpeg_stdio_src(&info, file); });
 }
 
-RgbImage DecodeJpeg(std::span<const std::uint8_t> file)
+void ReadJpegRows(std::span<const std::uint8_t> bytes, const JpegReadOptions& options, JpegRowSink& sink)
 {
-    if (file.size() < 3 || file[0] != 0xFF || file[1] != 0xD8) throw PictureError("not a JPEG file");
-    WholeImage image;
+    if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8) throw JpegError("not a JPEG file");
     Decoding d;
-    d.FileSize = file.size();
-    d.Sink = &image;
-    Run(d, [file](jpeg_decompress_struct& info) {
-        jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    d.FileSize = bytes.size();
+    d.Options = options;
+    d.Sink = &sink;
+    Run(d, [bytes](jpeg_decompress_struct& info) {
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     });
-    return std::move(image.Image);
+}
+
+JpegPicture ReadJpegPicture(std::span<const std::uint8_t> bytes, const JpegReadOptions& options)
+{
+    WholePicture whole;
+    ReadJpegRows(bytes, options, whole);
+    return std::move(whole.Picture);
 }
