@@ -6,13 +6,11 @@
 #include "winapi/Dib.h"
 #include "winapi/Resources.h"
 
-#include <QImage>
-
-#include <cstring>
+#include <new>
 #include <span>
 #include <utility>
 
-TBitmap::TBitmap() : Canvas(new TCanvas(image_.get()))
+TBitmap::TBitmap() : Canvas(new TCanvas(this))
 {
     Canvas->OnChange = [this] { Changed(); };
 }
@@ -22,29 +20,20 @@ TBitmap::~TBitmap() { delete Canvas; }
 void TBitmap::SetSize(int width, int height)
 {
     Canvas->ForgetStretchSource();
-    if (width <= 0 || height <= 0) {
-        *image_ = QImage();
-    } else {
-        *image_ = QImage(width, height, QImage::Format_RGB32);
-        image_->fill(0xFFFFFFFFu);
-    }
+    ReleasePixels();
+    SetPixels(TPixelBuffer(width, height, 0xFFFFFFFFu));
     Changed();
 }
 
-void TBitmap::SetWidth(int width) { SetSize(width, image_->height() > 0 ? image_->height() : 0); }
-void TBitmap::SetHeight(int height) { SetSize(image_->width() > 0 ? image_->width() : 0, height); }
-
 void TBitmap::LoadFromPixels(int width, int height, const std::uint32_t* pixels)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (width > 0 && height > 0) {
-        for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-            const std::uint32_t* in = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-            for (int x = 0; x < width; ++x) row[x] = in[x] | 0xFF000000u;
-        }
+    TPixelBuffer image = TPixelBuffer::ForOverwrite(width, height);
+    for (int y = 0; y < image.Height(); ++y) {
+        std::uint32_t* row = image.Row(y);
+        const std::uint32_t* in = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) row[x] = in[x] | 0xFF000000u;
     }
-    *image_ = image;
+    SetPixels(std::move(image));
     Canvas->ForgetStretchSource();
     Changed();
 }
@@ -70,27 +59,16 @@ void TBitmap::LoadFromResourceName(HINSTANCE module, const String& name)
     // Every check is made before the image changes, so a damaged resource leaves it as it was.
     // From here decoding cannot fail: the old picture is let go first and the pixels are decoded
     // straight into the new one, so loading holds one picture, never a decoded copy beside it.
-    *image_ = QImage();
-    QImage image(size.Width, size.Height, QImage::Format_RGB32);
-    if (image.isNull()) {
+    Canvas->ForgetStretchSource();
+    ReleasePixels();
+    TPixelBuffer image;
+    try {
+        image = TPixelBuffer::ForOverwrite(size.Width, size.Height);
+    } catch (const std::bad_alloc&) {
         Changed();
         throw EInvalidGraphic("Bitmap resource " + name + " is too large for the memory available");
     }
-    DecodeDibInto(dib, reinterpret_cast<std::uint32_t*>(image.bits()),
-                  static_cast<std::size_t>(image.bytesPerLine()) / sizeof(std::uint32_t));
-    *image_ = std::move(image);
-    Changed();
-}
-
-void TBitmap::Assign(TPersistent* source)
-{
-    Canvas->ForgetStretchSource();
-    if (!source) {
-        *image_ = QImage();
-    } else if (auto* graphic = dynamic_cast<TGraphic*>(source)) {
-        *image_ = graphic->Image().convertToFormat(QImage::Format_RGB32);
-    } else {
-        TGraphic::Assign(source);
-    }
+    DecodeDibInto(dib, image.Row(0), image.Stride());
+    SetPixels(std::move(image));
     Changed();
 }

@@ -23,10 +23,7 @@ public:
     // Replaces the whole image with the bitmap resource `name` of `module`; raises EResNotFound
     // and leaves the image unchanged when there is no such resource.
     void LoadFromResourceName(HINSTANCE module, const String& name);
-    // From another bitmap or a JPEG image; nullptr empties the bitmap.
-    void Assign(TPersistent* source) override;
 
-protected:
-    void SetWidth(int width) override;
-    void SetHeight(int height) override;
+private:
+    friend class TCanvas;  // draws on WritablePixels()
 };

@@ -3,13 +3,13 @@
 
 #include "vcl/Color.h"
 #include "vcl/Component.h"
+#include "vcl/PixelBuffer.h"
 #include "vcl/Rect.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-class QImage;
 class TBitmap;
 
 class TBrush : public TPersistent {
@@ -18,10 +18,10 @@ public:
     TColor Color = clWhite;  // always solid
 };
 
-// Draws on an image owned by someone else (a bitmap); every change calls OnChange.
+// Draws on the pixels of the bitmap that owns it; every change calls OnChange.
 class TCanvas : public TPersistent {
 public:
-    explicit TCanvas(QImage* target);
+    explicit TCanvas(TBitmap* owner);
     ~TCanvas() override;
     String ClassName() const override { return "TCanvas"; }
 
@@ -40,18 +40,18 @@ public:
 
     TBrush* const Brush;
     std::function<void()> OnChange;
-    QImage* Target() const { return target_; }
 
     // The source of the last StretchDraw, at its full resolution, when nothing else has drawn
     // on the image since; nullptr otherwise. `dest` receives the rectangle it was drawn to. A
     // screen with more pixels than the image shows that part from this source (TImage).
-    const QImage* StretchSource(TRect& dest) const;
+    const TPixelBuffer* StretchSource(TRect& dest) const;
     // The owner replaced the image's pixels.
     void ForgetStretchSource();
 
 private:
     void Changed();
-    QImage* target_;
-    std::unique_ptr<QImage> stretchSource_;
+    TBitmap* owner_;
+    // Held, not copied: a later change of the source bitmap goes to a copy of its own.
+    std::shared_ptr<const TPixelBuffer> stretchSource_;
     TRect stretchDest_{};
 };

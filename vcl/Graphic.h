@@ -2,35 +2,40 @@
 #pragma once
 
 #include "vcl/Component.h"
+#include "vcl/PixelBuffer.h"
 
 #include <functional>
 #include <memory>
 
-class QImage;
-
 class TGraphic : public TPersistent {
-protected:
-    virtual int GetWidth() const;
-    virtual void SetWidth(int width);
-    virtual int GetHeight() const;
-    virtual void SetHeight(int height);
+    int GetWidth() const { return pixels_->Width(); }
+    int GetHeight() const { return pixels_->Height(); }
 
 public:
     TGraphic();
     ~TGraphic() override;
     String ClassName() const override { return "TGraphic"; }
 
-    Property<&TGraphic::GetWidth, &TGraphic::SetWidth> Width{this};
-    Property<&TGraphic::GetHeight, &TGraphic::SetHeight> Height{this};
+    ReadOnlyProperty<&TGraphic::GetWidth> Width{this};
+    ReadOnlyProperty<&TGraphic::GetHeight> Height{this};
     bool Empty() const;
 
-    // The pixels, always 32-bit RGB.
-    const QImage& Image() const { return *image_; }
+    // The pixels, as the screen shows them.
+    const TPixelBuffer& Pixels() const { return *pixels_; }
+    // The same pixels for a holder that keeps them beyond the next change: a change made while
+    // they are held goes to a copy, so the holder keeps what it was given.
+    std::shared_ptr<const TPixelBuffer> SharedPixels() const { return pixels_; }
     // Called after every change of the pixels or the size.
     std::function<void()> OnChange;
 
 protected:
     void Changed();
+    // The pixels for writing; copied first while someone else holds them.
+    TPixelBuffer& WritablePixels();
+    // Lets go of the pixels held now, so that new ones can take their memory.
+    void ReleasePixels();
+    void SetPixels(TPixelBuffer pixels);
 
-    std::unique_ptr<QImage> image_;
+private:
+    std::shared_ptr<TPixelBuffer> pixels_;
 };

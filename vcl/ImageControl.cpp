@@ -8,8 +8,6 @@
 #include "vcl/Exception.h"
 #include "vcl/JPEGImage.h"
 
-#include <QImage>
-
 TImage::TImage(TComponent* owner) : TControl(owner), picture_(std::make_unique<TPicture>())
 {
     AttachNative(CurrentPlatform().CreateControl(NativeKind::Image, *this));
@@ -61,10 +59,10 @@ std::uint32_t TImage::PixelAt(int x, int y) const
 {
     TGraphic* graphic = picture_->Graphic;
     if (!graphic || graphic->Empty() || !Native()) return TCanvas::NoPixel;
-    const QPoint at(x - OffsetX(), y - OffsetY());
-    const QImage& image = graphic->Image();
-    if (!image.valid(at)) return TCanvas::NoPixel;
-    return image.pixel(at) & 0xFFFFFFu;
+    const int atX = x - OffsetX(), atY = y - OffsetY();
+    const TPixelBuffer& pixels = graphic->Pixels();
+    if (!pixels.Contains(atX, atY)) return TCanvas::NoPixel;
+    return pixels.Pixel(atX, atY) & 0xFFFFFFu;
 }
 
 void TImage::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y)
@@ -95,9 +93,9 @@ void TImage::ReadProperty(const String& name, const TLayoutValue& value)
     } else if (name == "Picture.File") {
         // Only JPEG pictures are stored with layouts.
         const std::vector<unsigned char> bytes = ReadEmbeddedFile(value.AsText());
-        TJPEGImage jpeg;
-        jpeg.LoadFromData(bytes);
-        picture_->Assign(&jpeg);
+        auto jpeg = std::make_unique<TJPEGImage>();
+        jpeg->LoadFromData(bytes);
+        picture_->Adopt(std::move(jpeg));
     } else {
         TControl::ReadProperty(name, value);
     }

@@ -14,6 +14,4 @@ public:
     // is damaged or truncated.
     void LoadFromData(const void* data, std::size_t size);
     void LoadFromData(const std::vector<unsigned char>& bytes) { LoadFromData(bytes.data(), bytes.size()); }
-    void LoadFromFile(const String& fileName);
-    void Assign(TPersistent* source) override;
 };

@@ -1,7 +1,5 @@
-// Pictures copy what is assigned to them, so the source may go away afterwards.
+// A picture owns the one graphic it shows and passes on its changes.
 #include "vcl/Picture.h"
-
-#include "vcl/JPEGImage.h"
 
 TPicture::TPicture() = default;
 TPicture::~TPicture() = default;
@@ -9,22 +7,8 @@ TPicture::~TPicture() = default;
 void TPicture::Assign(TPersistent* source)
 {
     if (source == this) return;
-    std::unique_ptr<TGraphic> copy;
-    if (auto* picture = dynamic_cast<TPicture*>(source)) {
-        if (picture->graphic_) source = picture->graphic_.get();
-        else source = nullptr;
-    }
-    if (!source) {
-        copy = nullptr;
-    } else if (dynamic_cast<TBitmap*>(source)) {
-        copy = std::make_unique<TBitmap>();
-    } else if (dynamic_cast<TJPEGImage*>(source)) {
-        copy = std::make_unique<TJPEGImage>();
-    } else {
-        TPersistent::Assign(source);
-    }
-    if (copy) copy->Assign(source);
-    Adopt(std::move(copy));
+    if (source) return TPersistent::Assign(source);
+    Adopt(nullptr);
 }
 
 void TPicture::Adopt(std::unique_ptr<TGraphic> graphic)

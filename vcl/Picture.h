@@ -1,7 +1,6 @@
 // What an image control shows: one graphic or nothing.
 #pragma once
 
-#include "vcl/Bitmap.h"
 #include "vcl/Graphic.h"
 
 #include <functional>
@@ -9,18 +8,17 @@
 
 class TPicture : public TPersistent {
     TGraphic* GetGraphic() const { return graphic_.get(); }
-    void SetGraphic(TGraphic* graphic) { Assign(graphic); }
 
 public:
     TPicture();
     ~TPicture() override;
     String ClassName() const override { return "TPicture"; }
 
-    // The graphic shown, or nullptr when the picture is empty. Setting it takes a copy.
-    Property<&TPicture::GetGraphic, &TPicture::SetGraphic> Graphic{this};
-    // Copies a bitmap, JPEG image or picture; nullptr empties the picture.
+    // The graphic shown, or nullptr when the picture is empty.
+    ReadOnlyProperty<&TPicture::GetGraphic> Graphic{this};
+    // nullptr empties the picture; anything else raises EConvertError.
     void Assign(TPersistent* source) override;
-    // Takes a graphic made elsewhere, without copying it.
+    // Takes a graphic made elsewhere, without copying it; nullptr empties the picture.
     void Adopt(std::unique_ptr<TGraphic> graphic);
 
     int Width() const;

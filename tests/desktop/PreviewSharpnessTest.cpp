@@ -23,14 +23,15 @@ TEST_F(PreviewSharpness, ThePreviewShowsTheWholePictureAtTheScreensPixels)
     ASSERT_EQ(ratio, std::atof(expected));
 
     PressStart();
-    const QImage& picture = Form1->LevelPicture->Image();
-    ASSERT_EQ(picture.size(), QSize(300, 300));
+    const TPixelBuffer& picture = Form1->LevelPicture->Pixels();
+    ASSERT_EQ(picture.Width(), 300);
+    ASSERT_EQ(picture.Height(), 300);
 
     // Off screen nothing changes: the game's 100 x 100 bitmap, every third pixel of the picture.
     int offScreenWrong = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)
-            offScreenWrong += Form1->Image2->PixelAt(x, y) != (picture.pixel(x * 3, y * 3) & 0xFFFFFFu);
+            offScreenWrong += Form1->Image2->PixelAt(x, y) != (picture.Pixel(x * 3, y * 3) & 0xFFFFFFu);
     EXPECT_EQ(offScreenWrong, 0);
 
     // On screen: device pixel (x, y) of the D x D preview shows picture pixel (x*300/D, y*300/D).
@@ -41,7 +42,7 @@ TEST_F(PreviewSharpness, ThePreviewShowsTheWholePictureAtTheScreensPixels)
     for (int y = 0; y < device; ++y) {
         for (int x = 0; x < device; ++x) {
             const QRgb pixel = shown.pixel(x, y) & 0xFFFFFFu;
-            wrong += pixel != (picture.pixel(x * 300 / device, y * 300 / device) & 0xFFFFFFu);
+            wrong += pixel != (picture.Pixel(x * 300 / device, y * 300 / device) & 0xFFFFFFu);
             // What the 100-pixel bitmap blown up would show here.
             unlikeEnlarged += pixel != Form1->Image2->PixelAt(x * 100 / device, y * 100 / device);
         }

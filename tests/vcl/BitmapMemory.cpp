@@ -10,8 +10,6 @@
 #include "picture-tool/ResourceDll.h"
 #include "winapi/Resources.h"
 
-#include <QImage>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,12 +83,12 @@ int main(int argc, char** argv)
     tile.Canvas->CopyRect(Rect(0, 0, 300, 300), picture.Canvas, Rect(0, 0, 300, 300));
     const long after = PeakKilobytes();
 
-    const double pictureMb = static_cast<double>(picture.Image().sizeInBytes()) / (1 << 20);
+    const double pictureMb = static_cast<double>(picture.Pixels().SizeInBytes()) / (1 << 20);
     const double growthMb = (after - before) / 1024.0;
     std::printf("%s: %d x %d 1-bit bitmap, picture %.0f MB; peak %.0f MB before loading, %.0f MB after (+%.0f MB)\n",
                 decodedCopy ? "through a decoded copy" : "LoadFromResourceName", Side, Side, pictureMb,
                 before / 1024.0, after / 1024.0, growthMb);
-    const bool rightPixels = picture.Image().width() == Side && (picture.Canvas->PixelAt(5, 5) == 0xFF0000u) &&
+    const bool rightPixels = picture.Width == Side && (picture.Canvas->PixelAt(5, 5) == 0xFF0000u) &&
                              picture.Canvas->PixelAt(5, 13) == 0x0000FFu && tile.Canvas->PixelAt(299, 13) == 0x0000FFu;
     FreeLibrary(module);
     std::filesystem::remove_all(folder);

@@ -1,14 +1,19 @@
-// Canvas operations the board drawing relies on, checked pixel by pixel.
+// Bitmaps and the canvas operations the board drawing relies on, checked pixel by pixel. Plain
+// pixel buffers: no window, no display, no toolkit.
 #include "vcl/Bitmap.h"
 #include "vcl/Exception.h"
-#include "vcl/ImageControl.h"
-#include "vcl/JPEGImage.h"
+#include "tests/winapi/DibBuilder.h"
+#include "tests/winapi/PeBuilder.h"
+#include "tests/winapi/TempFolder.h"
+#include "winapi/ModuleSearch.h"
+#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -110,6 +115,60 @@ TEST(Canvas, CopyRectWithinOneImageReadsThePixelsBeforeTheCopy)
     for (int x = 1; x < 8; ++x) EXPECT_EQ(bitmap.Canvas->PixelAt(x, 0), static_cast<std::uint32_t>(x)) << x;
 }
 
+TEST(Canvas, CopyRectWithinOneImageReadsThePixelsBeforeTheCopyWhenStretchingOrMovingDown)
+{
+    TBitmap bitmap;
+    Paint(bitmap, 20, 20, Pattern);
+    bitmap.Canvas->CopyRect(Rect(0, 5, 20, 20), bitmap.Canvas, Rect(0, 0, 20, 15));  // down by 5 rows
+    for (int y = 5; y < 20; ++y) ASSERT_EQ(bitmap.Canvas->PixelAt(7, y), Pattern(7, y - 5)) << y;
+
+    Paint(bitmap, 20, 20, Pattern);
+    bitmap.Canvas->CopyRect(Rect(0, 0, 20, 20), bitmap.Canvas, Rect(0, 0, 10, 10));  // doubled over itself
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(bitmap.Canvas->PixelAt(x, y), Pattern(x / 2, y / 2)) << x << "," << y;
+}
+
+struct StretchCase {
+    const char* What;
+    TRect Dest;
+    TRect Source;
+};
+
+// Stretching by CopyRect, against the rule written out per pixel: destination pixel (x, y) takes
+// source pixel (from.Left + (x - dest.Left) * from.Width / dest.Width, likewise y), rounded down,
+// when it lies inside the source image, and keeps its colour otherwise.
+TEST(Canvas, CopyRectOfAnotherSizeStretchesByTheNearestPixelRule)
+{
+    const int sourceSize = 60, targetSize = 80;
+    const StretchCase cases[] = {
+        {"enlarged by uneven factors", Rect(3, 4, 40, 27), Rect(10, 10, 20, 20)},
+        {"shrunk by uneven factors", Rect(0, 0, 17, 29), Rect(0, 0, 60, 60)},
+        {"source reaching past the left and top", Rect(0, 0, 40, 40), Rect(-5, -7, 15, 13)},
+        {"source reaching past the right and bottom", Rect(10, 10, 70, 50), Rect(50, 45, 70, 65)},
+        {"destination reaching outside the image", Rect(-20, 60, 100, 95), Rect(0, 0, 30, 30)},
+        {"one source pixel over a block", Rect(5, 5, 12, 9), Rect(59, 59, 60, 60)},
+    };
+    for (const auto& [what, dest, from] : cases) {
+        TBitmap source, target;
+        Paint(source, sourceSize, sourceSize, Pattern);
+        Paint(target, targetSize, targetSize, [](int, int) { return Grey; });
+        target.Canvas->CopyRect(dest, source.Canvas, from);
+        int drawn = 0, wrong = 0;
+        for (int y = 0; y < targetSize; ++y)
+            for (int x = 0; x < targetSize; ++x) {
+                const bool inDest = x >= dest.Left && x < dest.Right && y >= dest.Top && y < dest.Bottom;
+                const int sx = from.Left + (x - dest.Left) * from.Width() / dest.Width();
+                const int sy = from.Top + (y - dest.Top) * from.Height() / dest.Height();
+                const bool inSource = sx >= 0 && sx < sourceSize && sy >= 0 && sy < sourceSize;
+                const std::uint32_t expected = inDest && inSource ? Pattern(sx, sy) : Grey;
+                drawn += inDest && inSource;
+                wrong += target.Canvas->PixelAt(x, y) != expected;
+            }
+        EXPECT_EQ(wrong, 0) << what;
+        EXPECT_GT(drawn, 0) << what;
+    }
+}
+
 TEST(Canvas, StretchDrawRepeatsPixelsWithoutSmoothing)
 {
     TBitmap source, target;
@@ -162,50 +221,111 @@ TEST(Canvas, DrawingOutsideTheImageChangesNothing)
         for (int x = 0; x < 10; ++x) ASSERT_EQ(target.Canvas->PixelAt(x, y), Grey);
 }
 
-// Both ways the handlers empty a picture; afterwards the canvas is a fresh white bitmap of the
-// control's own size with a white brush, whatever was there before.
-TEST(Image, AClearedImageIsAFreshWhiteBitmapOfItsOwnSize)
+// A screen with more pixels shows the stretched part from the source the canvas keeps: it must
+// stay the pixels that were drawn, whatever happens to the source bitmap afterwards.
+TEST(Canvas, TheKeptStretchSourceIsThePictureAsItWasDrawn)
 {
-    const std::function<void(TImage&)> clearings[] = {
-        [](TImage& image) { image.Picture = nullptr; },
-        [](TImage& image) { image.Picture->Assign(nullptr); },
-    };
-    for (const auto& clear : clearings) {
-        for (const auto& [width, height] : {std::pair{300, 300}, std::pair{100, 100}}) {
-            TImage image(nullptr);
-            image.Width = width;
-            image.Height = height;
-            image.Canvas->Brush->Color = clBlack;
-            image.Canvas->FillRect(Rect(0, 0, width, height));
-            ASSERT_EQ(image.PixelAt(width / 2, height / 2), 0u);
+    TBitmap picture, preview;
+    Paint(picture, 30, 30, Pattern);
+    preview.SetSize(10, 10);
+    preview.Canvas->StretchDraw(Rect(0, 0, 10, 10), &picture);
+    TRect dest;
+    ASSERT_NE(preview.Canvas->StretchSource(dest), nullptr);
+    EXPECT_EQ(dest, Rect(0, 0, 10, 10));
 
-            clear(image);
-            EXPECT_EQ(image.PixelAt(0, 0), TCanvas::NoPixel);  // empty until drawn on
-            image.Canvas->FillRect(Rect(0, 0, 1, 1));
-            TGraphic* graphic = image.Picture->Graphic;
-            ASSERT_NE(graphic, nullptr);
-            EXPECT_EQ(graphic->Width, width);
-            EXPECT_EQ(graphic->Height, height);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) ASSERT_EQ(image.PixelAt(x, y), White) << x << "," << y;
-        }
-    }
+    picture.Canvas->Brush->Color = clBlack;
+    picture.Canvas->FillRect(Rect(0, 0, 30, 30));
+    EXPECT_EQ(picture.Canvas->PixelAt(17, 4), 0u);  // the picture itself changed
+    const TPixelBuffer* kept = preview.Canvas->StretchSource(dest);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Pixel(17, 4) & 0xFFFFFFu, Pattern(17, 4));
+    Paint(picture, 5, 5, [](int, int) { return White; });
+    EXPECT_EQ(preview.Canvas->StretchSource(dest)->Width(), 30);
+
+    // Drawing anything else on the preview makes the kept source wrong for it, so it goes.
+    preview.Canvas->FillRect(Rect(0, 0, 1, 1));
+    EXPECT_EQ(preview.Canvas->StretchSource(dest), nullptr);
 }
 
-TEST(Image, CanvasOfAJpegPictureIsRefused)
+TEST(Bitmap, SetSizeMakesAWhiteBitmapAndNothingForASideOfZero)
 {
-    TImage image(nullptr);
-    image.Width = 50;
-    image.Height = 50;
-    TBitmap source;
-    Paint(source, 4, 4, Pattern);
-    image.Picture->Assign(&source);
-    EXPECT_EQ(image.PixelAt(3, 3), Pattern(3, 3));
-    EXPECT_NO_THROW(image.Canvas->FillRect(Rect(0, 0, 1, 1)));
+    TBitmap bitmap;
+    Paint(bitmap, 3, 3, Pattern);
+    bitmap.SetSize(7, 5);
+    EXPECT_EQ(bitmap.Width, 7);
+    EXPECT_EQ(bitmap.Height, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) ASSERT_EQ(bitmap.Canvas->PixelAt(x, y), White) << x << "," << y;
+    bitmap.SetSize(7, 0);
+    EXPECT_TRUE(bitmap.Empty());
+    EXPECT_EQ(bitmap.Width, 0);
+    EXPECT_EQ(bitmap.Canvas->PixelAt(0, 0), TCanvas::NoPixel);
+}
 
-    TJPEGImage jpeg;
-    image.Picture->Assign(&jpeg);
-    EXPECT_THROW(image.Canvas->FillRect(Rect(0, 0, 1, 1)), EInvalidGraphicOperation);
+// A library in a folder of its own, which the module search looks in alone.
+class PictureLibrary : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (module_) FreeLibrary(module_);
+        ResetModuleSearchFolders();
+    }
+    HMODULE Load(const std::vector<TestResource>& resources)
+    {
+        WriteFile(folder_ / "redo_dll.dll", BuildPe(resources).Bytes);
+        SetModuleSearchFolders({folder_.Path().string()});
+        module_ = LoadLibraryA("redo_dll.dll");
+        return module_;
+    }
+
+private:
+    TempFolder folder_{"bitmap-resources"};
+    HMODULE module_ = nullptr;
+};
+
+// Three by two at 24 bits, rows stored bottom-up as bitmaps usually are (the recipe lists the top row first).
+std::vector<std::uint8_t> ThreeByTwoDib()
+{
+    DibRecipe recipe;
+    recipe.Width = 3;
+    recipe.Height = 2;
+    recipe.Stored = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x010203};
+    return BuildDib(recipe);
+}
+
+TEST_F(PictureLibrary, ABitmapResourceIsDecodedIntoTheBitmapAndAFailedLoadChangesNothing)
+{
+    std::vector<std::uint8_t> cut = ThreeByTwoDib();
+    cut.resize(cut.size() - 4);  // the top row, stored last, is short
+    const HMODULE module = Load({{IdKey(2), NameKey(u"REDO00"), 0x0409, ThreeByTwoDib()},
+                                 {IdKey(2), NameKey(u"REDO01"), 0x0409, BytesOf("not a bitmap")},
+                                 {IdKey(2), NameKey(u"REDO02"), 0x0409, cut}});
+    ASSERT_NE(module, nullptr);
+
+    TBitmap bitmap;
+    bitmap.LoadFromResourceName(module, "REDO00");
+    ASSERT_EQ(bitmap.Width, 3);
+    ASSERT_EQ(bitmap.Height, 2);
+    const std::uint32_t expected[2][3] = {{0x102030, 0x405060, 0x708090}, {0xA0B0C0, 0xD0E0F0, 0x010203}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(bitmap.Canvas->PixelAt(x, y), expected[y][x]) << x << "," << y;
+    EXPECT_EQ(bitmap.Pixels().Pixel(0, 0) >> 24, 0xFFu) << "every pixel opaque, as the screen takes it";
+
+    const struct {
+        const char* Name;
+        std::function<void()> Load;
+    } failures[] = {
+        {"no such resource", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO07"), EResNotFound); }},
+        {"not a bitmap", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO01"), EInvalidGraphic); }},
+        {"a bitmap cut short", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO02"), EInvalidGraphic); }},
+    };
+    for (const auto& [what, load] : failures) {
+        testing::internal::CaptureStderr();  // each failure also writes where it looked
+        load();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(bitmap.Width, 3) << what;
+        EXPECT_EQ(bitmap.Canvas->PixelAt(2, 1), 0x010203u) << what;
+    }
 }
 
 TEST(Bitmap, LoadFromResourceNameReportsAMissingResource)

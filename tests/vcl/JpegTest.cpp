@@ -31,7 +31,7 @@ TEST(Jpeg, TheTitlePictureDecodesTo268By148)
     int worst = 0;
     for (int y = 0; y < 148; ++y)
         for (int x = 0; x < 268; ++x) {
-            const QRgb a = decoded.Image().pixel(x, y);
+            const QRgb a = decoded.Pixels().Pixel(x, y);
             const QRgb b = reference.pixel(x, y);
             worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                               std::abs(qBlue(a) - qBlue(b))});
@@ -88,7 +88,6 @@ TEST(Jpeg, AFailedLoadKeepsThePreviousPicture)
     EXPECT_THROW(image.LoadFromData(cut), EJPEG);
     EXPECT_EQ(image.Width, 268);
     EXPECT_EQ(image.Height, 148);
-    EXPECT_THROW(image.LoadFromFile("no/such/picture.jpg"), EJPEG);
 }
 
 }  // namespace

@@ -178,15 +178,15 @@ TEST_F(Window, TheTitlePictureIsCentredInThePlayArea)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Width, 268);
     EXPECT_EQ(title->Height, 148);
-    const QImage& picture = title->Image();
+    const TPixelBuffer& picture = title->Pixels();
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{267, 0}, std::pair{0, 147}, std::pair{267, 147},
                                std::pair{134, 74}})
-        EXPECT_EQ(Form1->Image1->PixelAt(16 + x, 76 + y), picture.pixel(x, y) & 0xFFFFFFu) << x << "," << y;
+        EXPECT_EQ(Form1->Image1->PixelAt(16 + x, 76 + y), picture.Pixel(x, y) & 0xFFFFFFu) << x << "," << y;
     EXPECT_EQ(Form1->Image1->PixelAt(15, 75), TCanvas::NoPixel);
 
     const QImage shown = QtWidgetOf(Form1->Image1)->grab().toImage();
-    EXPECT_EQ(shown.pixel(16, 76), picture.pixel(0, 0));
-    EXPECT_EQ(shown.pixel(16 + 267, 76 + 147), picture.pixel(267, 147));
+    EXPECT_EQ(shown.pixel(16, 76), picture.Pixel(0, 0));
+    EXPECT_EQ(shown.pixel(16 + 267, 76 + 147), picture.Pixel(267, 147));
     EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFFu, ButtonFaceRgb);
 }
 

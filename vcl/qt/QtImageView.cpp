@@ -6,6 +6,8 @@
 
 #include "vcl/Bitmap.h"
 #include "vcl/Graphic.h"
+#include "vcl/PixelDrawing.h"
+#include "vcl/qt/PixelBufferImage.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -16,21 +18,15 @@
 
 namespace {
 
-// The stretched source at the screen's own pixels: nearest pixel, as StretchDraw does it, but
-// from the full source, so a 300-pixel picture drawn into 100 pixels shows 200 of its pixels on
-// a screen of twice the density, not 100 pixels doubled. At a ratio of 1 it is StretchDraw's
-// own result.
-QImage SharpStretch(const QImage& source, const TRect& dest, qreal ratio)
+// The stretched source at the screen's own pixels: StretchDraw's nearest pixel, but from the
+// full source, so a 300-pixel picture drawn into 100 pixels shows 200 of its pixels on a screen
+// of twice the density, not 100 pixels doubled. At a ratio of 1 it is StretchDraw's own result.
+TPixelBuffer SharpStretch(const TPixelBuffer& source, const TRect& dest, qreal ratio)
 {
     const int width = qRound(dest.Width() * ratio), height = qRound(dest.Height() * ratio);
-    if (width <= 0 || height <= 0 || source.isNull()) return {};
-    QImage result(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(static_cast<long long>(y) * source.height() / height)));
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) out[x] = in[static_cast<long long>(x) * source.width() / width] | 0xFF000000u;
-    }
-    result.setDevicePixelRatio(ratio);
+    if (width <= 0 || height <= 0 || source.Empty()) return {};
+    TPixelBuffer result = TPixelBuffer::ForOverwrite(width, height);
+    StretchPixels(result, Rect(0, 0, width, height), source, Rect(0, 0, source.Width(), source.Height()));
     return result;
 }
 
@@ -45,8 +41,9 @@ public:
     // need not paint the panel and window under it before every repaint.
     void FitOpacity()
     {
-        const bool covers = Graphic && !Graphic->Empty() && !Graphic->Image().hasAlphaChannel() && Offset.isNull() &&
-                            QRect(Offset, Graphic->Image().size()).contains(rect());
+        // Pixel buffers are always opaque.
+        const bool covers = Graphic && !Graphic->Empty() && Offset.isNull() &&
+                            QRect(Offset, QSize(Graphic->Width, Graphic->Height)).contains(rect());
         if (covers != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, covers);
     }
 
@@ -55,15 +52,16 @@ protected:
     {
         if (!Graphic || Graphic->Empty()) return;
         QPainter painter(this);
-        const QImage& image = Graphic->Image();
-        painter.drawImage(Offset, image);
+        const TPixelBuffer& pixels = Graphic->Pixels();
+        painter.drawImage(Offset, ScreenImageOf(pixels));
         const qreal ratio = devicePixelRatioF();
         const auto* bitmap = dynamic_cast<const TBitmap*>(Graphic);
         TRect dest;
-        const QImage* source = bitmap && ratio > 1 ? bitmap->Canvas->StretchSource(dest) : nullptr;
+        const TPixelBuffer* source = bitmap && ratio > 1 ? bitmap->Canvas->StretchSource(dest) : nullptr;
         if (!source) return;
-        painter.setClipRect(QRect(Offset, image.size()));
-        painter.drawImage(Offset + QPoint(dest.Left, dest.Top), SharpStretch(*source, dest, ratio));
+        painter.setClipRect(QRect(Offset, QSize(pixels.Width(), pixels.Height())));
+        const TPixelBuffer sharp = SharpStretch(*source, dest, ratio);
+        painter.drawImage(Offset + QPoint(dest.Left, dest.Top), ScreenImageOf(sharp, ratio));
     }
 
     void mousePressEvent(QMouseEvent* event) override

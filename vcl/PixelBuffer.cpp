@@ -1,0 +1,31 @@
+// Allocating pixel buffers: the memory is taken without being written, so a buffer that is
+// decoded or filled right away is written once, and a huge one costs only what is written.
+#include "vcl/PixelBuffer.h"
+
+#include "vcl/PixelDrawing.h"
+
+#include <cstring>
+
+TPixelBuffer::TPixelBuffer(int width, int height)
+{
+    if (width <= 0 || height <= 0) return;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    pixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    width_ = width;
+    height_ = height;
+    stride_ = static_cast<std::size_t>(width);
+}
+
+TPixelBuffer::TPixelBuffer(int width, int height, std::uint32_t colour) : TPixelBuffer(width, height)
+{
+    FillPixels(*this, {0, 0, width_, height_}, colour);
+}
+
+TPixelBuffer TPixelBuffer::ForOverwrite(int width, int height) { return TPixelBuffer(width, height); }
+
+TPixelBuffer TPixelBuffer::Copy() const
+{
+    TPixelBuffer copy(width_, height_);
+    if (!Empty()) std::memcpy(copy.pixels_.get(), pixels_.get(), SizeInBytes());
+    return copy;
+}

@@ -1,0 +1,23 @@
+// The three drawing operations on pixel buffers, each written once: the canvas draws with them
+// and a backend that shows a picture at more pixels than it has uses the same stretch.
+// Rectangles may reach outside either buffer; only pixels inside both are touched.
+#pragma once
+
+#include "vcl/PixelBuffer.h"
+#include "vcl/Rect.h"
+
+#include <cstdint>
+
+// Fills the part of `rect` inside `target` with `colour` (0xFFRRGGBB).
+void FillPixels(TPixelBuffer& target, const TRect& rect, std::uint32_t colour);
+
+// Copies `from` of `source` to the same-sized rectangle at dest.Left, dest.Top of `target`, row
+// by row; a pixel whose source or destination lies outside its buffer is left alone. The two
+// buffers must be different ones.
+void CopyPixels(TPixelBuffer& target, const TRect& dest, const TPixelBuffer& source, const TRect& from);
+
+// Scales `from` of `source` into `dest` of `target`, nearest pixel, no smoothing: destination
+// pixel (x, y) takes source pixel (from.Left + (x - dest.Left) * from.Width() / dest.Width(),
+// likewise for y), rounded down, so rows and columns are dropped or repeated. Pixels whose source
+// lies outside `source` are left alone. The two buffers must be different ones.
+void StretchPixels(TPixelBuffer& target, const TRect& dest, const TPixelBuffer& source, const TRect& from);
