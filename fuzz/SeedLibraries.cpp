@@ -2,8 +2,8 @@
 // header size, bit depth, colour-table form, mask layout and row order the decoder reads, in PE32
 // and PE32+ files, under names, lower-case names, non-ASCII names and numbers.
 // Usage: winapi_fuzz_seeds FOLDER
-#include "tests/winapi/DibBuilder.h"
-#include "tests/winapi/PeBuilder.h"
+#include "tests/support/DibBuilder.h"
+#include "tests/support/PeBuilder.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -23,7 +23,7 @@ if command -v ccache >/dev/null 2>&1; then
   launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
 fi
 # shellcheck disable=SC2086  # the launcher is two words or none
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" $launcher -DCMAKE_BUILD_TYPE=Debug -DTAVELO_CORE_ONLY=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE \
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" $launcher -DCMAKE_BUILD_TYPE=Debug -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE \
   -DTAVELO_FUZZ=ON -DTAVELO_FUZZ_COVERAGE=ON -DBUILD_TESTING=OFF -DTAVELO_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target winapi_fuzz winapi_file_fuzz >/dev/null
 

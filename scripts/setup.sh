@@ -9,7 +9,7 @@ mode=${1:-play}
 build_packages=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-nanum
                 libgl-dev libgtest-dev libbenchmark-dev libexif-dev qt6-wayland qt6-translations-l10n)
 test_packages=(xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3-pefile binutils-mingw-w64-x86-64 cpp
-               clang libclang-rt-14-dev llvm appstream desktop-file-utils lintian dpkg-dev file fakeroot
+               clang libclang-rt-dev llvm appstream desktop-file-utils lintian dpkg-dev file fakeroot
                weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 ccache)
 
 case "$mode" in

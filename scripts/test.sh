@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite three ways:
-# a plain build, the same suite under AddressSanitizer + UndefinedBehaviorSanitizer,
-# and the picture-library fuzzers for a fixed time each.
+# Installs what is missing, then builds and runs the whole test suite four ways: a plain build,
+# the same suite under AddressSanitizer + UndefinedBehaviorSanitizer, a build without Qt (the
+# parts that need no toolkit must build and pass on their own), and the picture-library fuzzers
+# for a fixed time each. The project's own builds treat every compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,17 +43,23 @@ run_suite() {
 }
 
 echo "== plain build"
-cmake -S . -B build "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+cmake -S . -B build "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$jobs"
 
 echo "== sanitizer build (ASan + UBSan)"
-cmake -S . -B build-asan "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
+cmake -S . -B build-asan "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
+
+echo "== build without Qt"
+# Tests only, no benchmarks; the plain build's objects come back from the compiler cache.
+cmake -S . -B build-noqt "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE -DTAVELO_BENCHMARKS=OFF
+cmake --build build-noqt -j "$jobs"
 
 if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
   echo "== fuzzing the picture library reader, ${fuzz_seconds} s for each target"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELO_CORE_ONLY=ON \
-    -DTAVELO_FUZZ=ON -DBUILD_TESTING=OFF -DTAVELO_BENCHMARKS=OFF
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE -DTAVELO_FUZZ=ON -DBUILD_TESTING=OFF -DTAVELO_BENCHMARKS=OFF
   cmake --build build-fuzz -j "$jobs"
   if fuzz/run.sh build-fuzz "$fuzz_seconds" build/bin/redo_dll.dll; then
     passed=$((passed + 1))
@@ -73,6 +80,8 @@ echo "== tests, plain build"
 run_suite build
 echo "== tests, sanitizer build"
 run_suite build-asan
+echo "== tests, build without Qt"
+run_suite build-noqt
 
 echo
 echo "tests: ${passed} passed, ${failed} failed"

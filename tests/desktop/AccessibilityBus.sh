@@ -12,12 +12,8 @@ python=python3
 
 case "${3-}" in
 "")
-    for tool in Xvfb xvfb-run dbus-run-session "$python"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed (xvfb, dbus, python3)"
-            exit 77
-        fi
-    done
+    . "$(dirname "$0")/../support/x11.sh"
+    need_tools Xvfb dbus-run-session "$python"
     if [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
         echo "skipped: the accessibility bus is not installed (Debian's at-spi2-core)"
         exit 77
@@ -26,7 +22,10 @@ case "${3-}" in
         echo "skipped: Python cannot read the accessibility bus (Debian's python3-gi and gir1.2-atspi-2.0)"
         exit 77
     fi
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$program" "$table" --inside ;;
+    trap stop_x_server EXIT
+    start_x_server
+    dbus-run-session -- "$0" "$program" "$table" --inside
+    exit $? ;;
 esac
 
 log=$(mktemp)

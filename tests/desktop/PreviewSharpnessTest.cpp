@@ -1,7 +1,7 @@
 // The preview at the screen's pixel density: from the whole 300-pixel picture at 1.5x and 2x,
 // and at 1x exactly the 100 x 100 bitmap the game draws. Run once per scale (CTest sets
 // QT_SCALE_FACTOR and EXPECTED_PIXEL_RATIO).
-#include "tests/game/GameWindow.h"
+#include "tests/support/GameWindow.h"
 #include "vcl/qt/QtWidgetOf.h"
 
 #include <QPixmap>

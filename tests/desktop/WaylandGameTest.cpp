@@ -3,8 +3,8 @@
 // and back. No input can be injected into a headless compositor from outside, so presses and
 // clicks are the window system events of this process; the maximise and minimise requests are
 // real protocol requests, the ones a compositor's window menu or shortcut would make.
-#include "tests/game/GameWindow.h"
-#include "tests/vcl/ModalBox.h"
+#include "tests/support/GameWindow.h"
+#include "tests/support/ModalBox.h"
 #include "vcl/qt/QtWidgetOf.h"
 
 #include <QDeadlineTimer>

@@ -6,21 +6,13 @@
 set -u
 program=$1
 packaging=$2
+. "$(dirname "$0")/../support/x11.sh"
 
-if [ "${3-}" != --inside ]; then
-    for tool in Xvfb xvfb-run xdotool xprop; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed (xvfb, xdotool, x11-utils)"
-            exit 77
-        fi
-    done
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$packaging" --inside
-fi
-
-export QT_QPA_PLATFORM=xcb
+need_tools Xvfb xdotool xprop
 log=$(mktemp)
 pid=
-trap 'rm -f "$log"; [ -n "$pid" ] && kill "$pid" 2>/dev/null' EXIT
+trap 'rm -f "$log"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_x_server' EXIT
+start_x_server
 
 fail() {
     echo "FAILED: $*"
@@ -37,7 +29,7 @@ running() { kill -0 "$pid" 2>/dev/null; }
 
 "$program" 2>"$log" &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavelo \^\^$' | head -n 1)
+window=$(game_window)
 [ -n "$window" ] || fail "the window never appeared"
 
 # The class the desktop entry, the AppStream id and the window must share.
@@ -56,8 +48,7 @@ activate() { xdotool windowfocus --sync "$window" >/dev/null 2>&1 || xdotool win
 activate
 shot 1-ready-start-focused
 
-# Start (328, 291, 56 x 25) by mouse; the window is the client area when no manager frames it.
-xdotool mousemove --window "$window" 356 303 click 1
+press_start "$window"
 activate
 # Space and both Enter keys: with the focus handed to Exit any of them would end the game.
 xdotool key space Return KP_Enter
@@ -66,7 +57,7 @@ shot 2-after-start-and-keys
 # A double-click on the preview opens a box; it only opens once the keys before it were handled.
 box_opens() {
     xdotool mousemove --window "$window" 384 64 click --repeat 2 --delay 60 1
-    box=$(timeout 30 xdotool search --sync --onlyvisible --name '^tavelo$' | head -n 1)
+    box=$(find_window '^tavelo$')
     [ -n "$box" ] || fail "$1: the preview's box did not open"
     running || fail "$1: the program ended"
 }
@@ -75,8 +66,7 @@ echo "after Start, Space, Enter and KP_Enter: still running, the preview's box o
 shot 3-box
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return
-timeout 30 sh -c "while xdotool search --onlyvisible --name '^tavelo\$' >/dev/null 2>&1; do sleep 0.1; done" ||
-    fail "the box did not close on Enter"
+window_gone '^tavelo$' 30 || fail "the box did not close on Enter"
 
 # Back in the window after the box: the focus must still be on no control.
 activate
@@ -85,15 +75,14 @@ box_opens "after the box, Space and Enter"
 echo "after the box closed, Space and Enter: still running"
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return
-timeout 30 sh -c "while xdotool search --onlyvisible --name '^tavelo\$' >/dev/null 2>&1; do sleep 0.1; done" ||
-    fail "the box did not close on Enter"
+window_gone '^tavelo$' 30 || fail "the box did not close on Enter"
 
 # Tab moves the focus to a control again: Exit, the one usable button, which Space presses.
 activate
 xdotool key Tab
 shot 4-tab-to-exit
 xdotool key space
-if ! timeout 30 tail -s 0.1 --pid="$pid" -f /dev/null; then
+if ! wait_for_end "$pid" 30; then
     fail "Tab and Space did not reach Exit: still running 30 s later"
 fi
 wait "$pid"

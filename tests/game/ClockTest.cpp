@@ -1,7 +1,7 @@
 // The round clock: 300 ticks of one point each, the time-up question on the 301st, and what Yes,
 // No and the close box leave behind.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 #include "vcl/qt/QtWidgetOf.h"
 
 #include <QWidget>

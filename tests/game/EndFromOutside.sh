@@ -9,22 +9,14 @@
 set -u
 program=$1
 quick=$2
+. "$(dirname "$0")/../support/x11.sh"
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed, so the program cannot be run and clicked on a virtual X server"
-        exit 77
-    fi
-done
-
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+need_tools Xvfb xdotool
 work=$(mktemp -d)
-server=
 pid=
 cleanup() {
     [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-    [ -n "$server" ] && kill -9 "$server" 2>/dev/null
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,42 +31,26 @@ fail() {
     exit 1
 }
 
-# A fresh X server on the first free display; it writes the number once it accepts clients.
-start_server() {
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    server=$!
-    tries=0
-    until [ -s "$work/display" ]; do
-        tries=$((tries + 1))
-        [ "$tries" -le 100 ] || fail "the X server did not start"
-        sleep 0.1
-    done
-    export DISPLAY=":$(cat "$work/display")"
-}
-
-# Starts $1 on its own server, waits for the window and presses Start (Button1 stands at
-# 328, 291 and is 56 x 25: its middle, in the client area, which is the whole X window when no
-# window manager frames it).
+# Starts $1 on a fresh X server of its own, waits for the window and presses Start.
 start_round() {
-    start_server
+    start_x_server
     "$1" 2>"$work/stderr" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavelo \^\^$' | head -n 1)
+    window=$(game_window)
     [ -n "$window" ] || fail "the window never appeared"
-    xdotool mousemove --window "$window" 356 303 click 1 || fail "xdotool could not press Start"
+    press_start "$window" || fail "xdotool could not press Start"
 }
 
 # Waits for the time-up question: the quick clock fills the bar in about three seconds, then
 # the question's box opens.
 await_question() {
-    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Confirm$' | head -n 1)
+    box=$(find_window '^Confirm$' 60)
     [ -n "$box" ] || fail "the time-up question never appeared"
 }
 
 # Waits (bounded) for the program to end and sets $status.
 await_end() {
-    if ! timeout 60 tail -s 0.1 --pid="$pid" -f /dev/null; then
+    if ! wait_for_end "$pid" 60; then
         fail "the program was still running 60 s later"
     fi
     wait "$pid"
@@ -103,25 +79,25 @@ signal_checks() {
     [ "$status" -eq 0 ] || fail "exit status $status instead of 0"
     no_crash_report
     echo "$case: exit status $status"
-    kill -TERM "$server"
-    wait "$server" 2>/dev/null
-    server=
+    kill -TERM "$x_server"
+    wait "$x_server" 2>/dev/null
+    x_server=
 }
 
 case="display lost mid-round"
 start_round "$program"
 sleep 1  # a second of play: the clock has ticked
-kill -TERM "$server"
+kill -TERM "$x_server"
 await_end
-server=
+x_server=
 lost_display_checks "$program"
 
 case="display lost at the time-up question"
 start_round "$quick"
 await_question
-kill -KILL "$server"
+kill -KILL "$x_server"
 await_end
-server=
+x_server=
 lost_display_checks "$quick"
 
 case="SIGTERM mid-round"

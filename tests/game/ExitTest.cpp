@@ -1,7 +1,7 @@
 // Leaving the game: Exit gives the picture library and the picture back before the window
 // closes; the close box closes it without them. Either way the event loop ends.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 #include "winapi/ModuleData.h"
 #include "vcl/qt/QtWidgetOf.h"
 

@@ -1,8 +1,8 @@
 // A Start whose picture cannot be read: the error box, and nothing else changed, every time.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 #include "winapi/ModuleSearch.h"
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "winapi/WinApi.h"
 #include "vcl/qt/QtWidgetOf.h"
 

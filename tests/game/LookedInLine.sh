@@ -9,21 +9,13 @@ program=$1
 library=$2
 closer=$3
 subdir=$4
+. "$(dirname "$0")/../support/x11.sh"
 
-if [ "${5-}" != --inside ]; then
-    for tool in Xvfb xvfb-run xdotool python3; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed, so the program cannot be run and clicked on a virtual X server"
-            exit 77
-        fi
-    done
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$library" "$closer" "$subdir" --inside
-fi
-
-export QT_QPA_PLATFORM=xcb
+need_tools Xvfb xdotool python3
 unset XDG_DATA_HOME
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; stop_x_server' EXIT
+start_x_server
 pid=
 failures=0
 
@@ -37,15 +29,11 @@ fail() {
 
 # Clicks Start and closes the error box that follows.
 start_and_dismiss() {  # window what
-    xdotool mousemove --window "$1" 356 303 click 1 || fail "$2: xdotool could not click Start"
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^tavelo$' | head -n 1)
+    press_start "$1" || fail "$2: xdotool could not click Start"
+    box=$(find_window '^tavelo$' 20)
     [ -n "$box" ] || fail "$2: no error box after Start"
     "$closer" "$box" || fail "$2: the error box could not be closed"
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^tavelo$' >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "$2: the error box stayed open"
+    window_gone '^tavelo$' || fail "$2: the error box stayed open"
 }
 
 # Runs the game from $tree/bin with HOME=$tree/home, presses Start twice, and compares what
@@ -55,14 +43,14 @@ check() {  # what expected
     expected=$2
     HOME="$tree/home" "$tree/bin/tavelo" 2>"$work/stderr" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavelo \^\^$' | head -n 1)
+    window=$(game_window)
     [ -n "$window" ] || fail "$what: the window never appeared"
     start_and_dismiss "$window" "$what: first Start"
     grep -v '^QStandardPaths' "$work/stderr" >"$work/first"
     start_and_dismiss "$window" "$what: second Start"
     grep -v '^QStandardPaths' "$work/stderr" >"$work/second"
-    xdotool mousemove --window "$window" 413 303 click 1 || fail "$what: xdotool could not click Exit"
-    timeout 30 tail -s 0.1 --pid="$pid" -f /dev/null || fail "$what: still running 30 s after Exit"
+    press_exit "$window" || fail "$what: xdotool could not click Exit"
+    wait_for_end "$pid" 30 || fail "$what: still running 30 s after Exit"
     wait "$pid"
     status=$?
     pid=

@@ -1,11 +1,11 @@
 // A Start whose picture library cannot be found or read: one line on standard error naming every
 // folder the search looked in and what it found there, at the first failing Start only. The error
 // box stays as it always was.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 #include "winapi/ModuleSearch.h"
-#include "tests/winapi/PeBuilder.h"
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/PeBuilder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

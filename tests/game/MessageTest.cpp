@@ -1,6 +1,6 @@
 // The four messages exactly as the game shows them, and the preview's joke in every state.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 #include "vcl/qt/QtWidgetOf.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The real boxes and the real clock together: the preview's message stays open while the clock
 // runs out inside its loop, the time-up question opens over it and is answered from the keyboard.
-#include "tests/game/GameWindow.h"
+#include "tests/support/GameWindow.h"
 #include "vcl/qt/QtWidgetOf.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Presses on the play area: which cell each one asks for, that every press counts and costs 5
 // points whether or not a tile moves, and that a double-click is two presses.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 #include "vcl/qt/QtWidgetOf.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The whole game played as a player plays it: real clicks on Start and on the tiles, chosen by
 // the solver, through all eight rounds, every deal checked against the random source run apart.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 #include "puzzle/LevelTable.h"
-#include "tests/game/SlidingSolver.h"
+#include "tests/support/SlidingSolver.h"
 
 #include <ostream>
 

@@ -5,20 +5,12 @@
 set -u
 program=$1
 closer=$2
+. "$(dirname "$0")/../support/x11.sh"
 
-if [ "${3-}" != --inside ]; then
-    for tool in Xvfb xvfb-run xdotool; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed, so the program cannot be run and clicked on a virtual X server"
-            exit 77
-        fi
-    done
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$closer" --inside
-fi
-
-export QT_QPA_PLATFORM=xcb
+need_tools Xvfb xdotool
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log"; stop_x_server' EXIT
+start_x_server
 
 pid=
 fail() {
@@ -34,21 +26,19 @@ run_once() {
     how=$1
     "$program" 2>"$log" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavelo \^\^$' | head -n 1)
+    window=$(game_window)
     [ -n "$window" ] || fail "$how: the window never appeared"
     kill -0 "$pid" 2>/dev/null || fail "$how: the program ended before it was closed"
 
     case $how in
     exit)
-        # Exit (Button2) stands at 385, 291 and is 56 x 25: its middle, in the client area,
-        # which is the whole X window when no window manager frames it.
-        xdotool mousemove --window "$window" 413 303 click 1 || fail "$how: xdotool could not click" ;;
+        press_exit "$window" || fail "$how: xdotool could not click" ;;
     close-request)
         "$closer" "$window" || fail "$how: the close request could not be sent" ;;
     esac
 
     # Waiting is bounded: a program that does not end is killed and fails the check.
-    if ! timeout 30 tail -s 0.1 --pid="$pid" -f /dev/null; then
+    if ! wait_for_end "$pid" 30; then
         fail "$how: the program was still running 30 s later"
     fi
     wait "$pid"

@@ -1,7 +1,7 @@
 // Moving through the rounds: what the round and click displays show, when the click count starts
 // again, and how winning the last round ends the game.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Which controls the player can use after each way into Ready, Playing, Stalled and Finished, and
 // whether the play area and the clock then really take clicks and ticks.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 #include "winapi/ModuleSearch.h"
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 // The score in Label6: what the win message shows of it, and that it goes on below zero.
-#include "tests/vcl/BoxRecorder.h"
-#include "tests/game/GameWindow.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/GameWindow.h"
 
 namespace {
 

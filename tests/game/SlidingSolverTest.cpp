@@ -1,7 +1,7 @@
 // The test solver itself: its clicks, played through the real slide rule, solve every deal.
 #include "puzzle/LevelTable.h"
 #include "puzzle/RoundGenerator.h"
-#include "tests/game/SlidingSolver.h"
+#include "tests/support/SlidingSolver.h"
 
 #include <gtest/gtest.h>
 

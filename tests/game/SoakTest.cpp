@@ -1,10 +1,10 @@
 // Many whole games in one process, each in a fresh game window with the real message boxes:
 // once the caches have filled, resident memory must stay flat. A window, box, picture or module
 // that is not freed, or a cache that grows with every window, shows here as growth.
-#include "tests/game/GameWindow.h"
+#include "tests/support/GameWindow.h"
 #include "puzzle/LevelTable.h"
-#include "tests/vcl/ModalBox.h"
-#include "tests/game/SlidingSolver.h"
+#include "tests/support/ModalBox.h"
+#include "tests/support/SlidingSolver.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,8 @@
 // systems without O_TMPFILE: a complete file, or on a full disk the old file and nothing else.
 #include "picture-tool/AtomicFile.h"
 #include "picture-tool/PictureError.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ int WriteInChild(Writer write, const std::filesystem::path& path, const Bytes& b
 
 TEST_P(AtomicWrite, ReplacesTheFileWhole)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const auto path = folder / "redo_dll.dll";
     WriteBytes(path, Bytes{'o', 'l', 'd'});
     const Bytes fresh(200000, 0x5A);
@@ -65,7 +66,7 @@ TEST_P(AtomicWrite, ReplacesTheFileWhole)
 
 TEST_P(AtomicWrite, AFullDiskLeavesTheOldFileAndNoTemporary)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const auto path = folder / "redo_dll.dll";
     WriteBytes(path, Bytes{'o', 'l', 'd'});
     const int result = WriteInChild(GetParam().Write, path, Bytes(200000, 0x5A), 50000);

@@ -1,7 +1,7 @@
 // The bitmap layout the game's loader and the resource tools expect, byte by byte.
 #include "picture-tool/BmpReader.h"
 #include "picture-tool/DibEncoder.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // --install: the library goes to the player's data folder, found as the XDG base directories say.
 #include "picture-tool/PictureLibraryFile.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ class Install : public testing::TestWithParam<InstallCase> {};
 
 TEST_P(Install, WritesTheLibraryToThePlayersDataFolder)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     RunOptions options;
     for (std::string change : GetParam().Environment) {
         if (const auto at = change.find("{}"); at != std::string::npos) change.replace(at, 2, folder.Path().string());
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(PictureTool, Install, testing::ValuesIn(InstallCases())
 
 TEST(PictureTool, InstallReplacesAnEarlierLibraryInPlace)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     fs::create_directories(folder / "data/tavelo");
     WriteBytes(folder / "data/tavelo/redo_dll.dll", {'o', 'l', 'd'});
     RunOptions options;
@@ -79,7 +81,7 @@ TEST(PictureTool, InstallReplacesAnEarlierLibraryInPlace)
 
 TEST(PictureTool, InstallAndOutputTogetherAreRefused)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     RunOptions options;
     options.Environment = {"XDG_DATA_HOME=" + (folder / "data").string()};
     const CommandResult r =

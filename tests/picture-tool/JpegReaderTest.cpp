@@ -3,7 +3,7 @@
 #include "picture-tool/JpegImport.h"
 #include "picture-tool/RowSink.h"
 #include "picture-tool/PictureError.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 

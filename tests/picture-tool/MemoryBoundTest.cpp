@@ -2,7 +2,10 @@
 // header claims: measured as the peak resident memory of a real run, through peak_memory.
 #include "picture-tool/DibEncoder.h"
 #include "picture-tool/PictureLibraryFile.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +86,7 @@ struct MemoryCase {
     long LimitKilobytes;
     int ExitCode;
     std::string Message;  // part of the error for a refusal
-    std::function<std::vector<std::string>(const ScratchFolder&)> Images;
+    std::function<std::vector<std::string>(const TempFolder&)> Images;
 };
 
 std::vector<std::string> Eight(const std::string& path) { return std::vector<std::string>(PictureCount, path); }
@@ -92,7 +95,7 @@ std::vector<MemoryCase> MemoryCases()
 {
     return {
         {"EightHugeJpegs", 100 * 1024, 0, "",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              std::vector<std::string> paths;
              for (int i = 0; i < PictureCount; ++i) {
                  paths.push_back((f / ("huge" + std::to_string(i) + ".jpg")).string());
@@ -101,17 +104,17 @@ std::vector<MemoryCase> MemoryCases()
              return paths;
          }},
         {"LyingJpegHeader", 10 * 1024, 1, "more than its 161 bytes can hold",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              WriteBytes(f / "liar.jpg", LyingJpeg());
              return Eight((f / "liar.jpg").string());
          }},
         {"HugeOneBitBmp", 100 * 1024, 0, "",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              WriteBytes(f / "huge.bmp", HugeOneBitBmp());
              return Eight((f / "huge.bmp").string());
          }},
         {"LyingBmpHeader", 10 * 1024, 1, "truncated BMP file",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              Bytes small = HugeOneBitBmp();
              small.resize(4096);
              WriteBytes(f / "liar.bmp", small);
@@ -148,7 +151,7 @@ class PeakMemory : public testing::TestWithParam<MemoryCase> {};
 
 TEST_P(PeakMemory, StaysWithinItsBound)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const MemoryCase& c = GetParam();
     std::vector<std::string> arguments = {TAVELO_PICTURES_TOOL, "--output", (folder / "redo_dll.dll").string()};
     const std::vector<std::string> images = c.Images(folder);

@@ -3,7 +3,10 @@
 #include "picture-tool/BmpReader.h"
 #include "picture-tool/ImageFile.h"
 #include "picture-tool/PictureError.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +119,7 @@ void ExpectUprightScene(const RgbImage& picture)
 
 TEST_P(TaggedPhoto, PacksAsTheUprightScene)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const auto& c = GetParam();
     const auto path = folder / "photo.jpg";
     WriteBytes(path, EncodeTestJpeg(StoredForTag(c.Tag), 95, false, ExifOrientationBlock(c.Tag, c.BigEndian)));
@@ -148,7 +151,7 @@ class UntaggedPhoto : public testing::TestWithParam<UntaggedCase> {};
 
 TEST_P(UntaggedPhoto, PacksAsStored)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const auto path = folder / "photo.jpg";
     WriteBytes(path, EncodeTestJpeg(Scene(), 95, false, GetParam().App1));
     ExpectUprightScene(ImportPicture(path, 300));
@@ -175,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Orientation, UntaggedPhoto, testing::ValuesIn(Untagged(
 
 TEST(Orientation, ATurnedPhotoPacksUprightThroughTheWholeTool)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     std::vector<std::string> arguments = {"--export-bmp", (folder / "out").string()};
     for (int i = 0; i < 8; ++i) {
         const int tag = i + 1;

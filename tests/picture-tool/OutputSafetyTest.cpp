@@ -2,7 +2,10 @@
 // plain file, writes through symbolic links, and leaves no temporary file when it is killed.
 #include "picture-tool/DibEncoder.h"
 #include "picture-tool/PictureLibraryFile.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 // Eight small BMPs in folder/in; returns their paths.
-std::vector<std::string> WriteImages(const ScratchFolder& folder)
+std::vector<std::string> WriteImages(const TempFolder& folder)
 {
     fs::create_directories(folder / "in");
     std::vector<std::string> paths;
@@ -84,62 +87,62 @@ struct BadOutput {
     std::string Name;
     std::string Message;  // part of the one-line error
     // Prepares the folder; returns the command line. An empty result skips the case.
-    std::function<std::vector<std::string>(const ScratchFolder&, const std::vector<std::string>& images)> Setup;
+    std::function<std::vector<std::string>(const TempFolder&, const std::vector<std::string>& images)> Setup;
 };
 
 std::vector<BadOutput> BadOutputs()
 {
     return {
-        {"OutputIsAnInput", "is the input picture", [](const ScratchFolder&, const std::vector<std::string>& images) {
+        {"OutputIsAnInput", "is the input picture", [](const TempFolder&, const std::vector<std::string>& images) {
              return With({"--output", images[3]}, images);
          }},
         {"OutputReachesAnInputThroughDotDot", "is the input picture",
-         [](const ScratchFolder& f, const std::vector<std::string>& images) {
+         [](const TempFolder& f, const std::vector<std::string>& images) {
              fs::create_directories(f / "in/sub");
              return With({"--output", (f / "in/sub/../p5.bmp").string()}, images);
          }},
-        {"OutputIsALinkToAnInput", "which leads to", [](const ScratchFolder& f, const std::vector<std::string>& images) {
+        {"OutputIsALinkToAnInput", "which leads to", [](const TempFolder& f, const std::vector<std::string>& images) {
              fs::create_symlink("in/p0.bmp", f / "link.dll");
              return With({"--output", (f / "link.dll").string()}, images);
          }},
         {"OutputIsALinkToALinkToAnInput", "is the input picture",
-         [](const ScratchFolder& f, const std::vector<std::string>& images) {
+         [](const TempFolder& f, const std::vector<std::string>& images) {
              fs::create_symlink("../in/p7.bmp", f / "in/second");
              fs::create_symlink("in/second", f / "first");
              return With({"--output", (f / "first").string()}, images);
          }},
         {"OutputIsAHardLinkToAnInput", "is the input picture",
-         [](const ScratchFolder& f, const std::vector<std::string>& images) {
+         [](const TempFolder& f, const std::vector<std::string>& images) {
              fs::create_hard_link(images[2], f / "same.dll");
              return With({"--output", (f / "same.dll").string()}, images);
          }},
         {"InputIsALinkToTheOutput", "is the input picture",
-         [](const ScratchFolder& f, std::vector<std::string> images) {
+         [](const TempFolder& f, std::vector<std::string> images) {
              WriteBytes(f / "redo_dll.dll", Bytes{'o', 'l', 'd'});
              fs::create_symlink("../redo_dll.dll", f / "in/via-link.bmp");
              images[6] = (f / "in/via-link.bmp").string();
              return With({"--output", (f / "redo_dll.dll").string()}, images);
          }},
         {"ExportWouldOverwriteAnInput", "redo04.bmp: is the input picture",
-         [](const ScratchFolder& f, std::vector<std::string> images) {
+         [](const TempFolder& f, std::vector<std::string> images) {
              fs::rename(images[4], f / "in/redo04.bmp");
              images[4] = (f / "in/redo04.bmp").string();
              return With({"--export-bmp", (f / "in").string()}, images);
          }},
-        {"OutputIsAFolder", "is a folder", [](const ScratchFolder& f, const std::vector<std::string>& images) {
+        {"OutputIsAFolder", "is a folder", [](const TempFolder& f, const std::vector<std::string>& images) {
              fs::create_directories(f / "out.dll");
              return With({"--output", (f / "out.dll").string()}, images);
          }},
-        {"OutputIsALinkToAFolder", "is a folder", [](const ScratchFolder& f, const std::vector<std::string>&) {
+        {"OutputIsALinkToAFolder", "is a folder", [](const TempFolder& f, const std::vector<std::string>&) {
              fs::create_directories(f / "folder");
              fs::create_symlink("folder", f / "out.dll");
              return std::vector<std::string>{"--output", (f / "out.dll").string()};
          }},
-        {"OutputIsAFifo", "is a fifo", [](const ScratchFolder& f, const std::vector<std::string>& images) {
+        {"OutputIsAFifo", "is a fifo", [](const TempFolder& f, const std::vector<std::string>& images) {
              if (mkfifo((f / "out.dll").c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
              return With({"--output", (f / "out.dll").string()}, images);
          }},
-        {"OutputIsASocket", "is a socket", [](const ScratchFolder& f, const std::vector<std::string>& images) {
+        {"OutputIsASocket", "is a socket", [](const TempFolder& f, const std::vector<std::string>& images) {
              const int s = socket(AF_UNIX, SOCK_STREAM, 0);
              sockaddr_un address{};
              address.sun_family = AF_UNIX;
@@ -150,12 +153,12 @@ std::vector<BadOutput> BadOutputs()
              if (!bound) throw std::runtime_error("bind failed");
              return With({"--output", path}, images);
          }},
-        {"OutputIsADevice", "is a device", [](const ScratchFolder& f, const std::vector<std::string>& images) {
+        {"OutputIsADevice", "is a device", [](const TempFolder& f, const std::vector<std::string>& images) {
              // A copy of /dev/null's node inside the scratch folder, so a failure harms nothing.
              if (mknod((f / "out.dll").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) return std::vector<std::string>{};
              return With({"--output", (f / "out.dll").string()}, images);
          }},
-        {"OutputLinksGoRoundInCircles", "too many levels", [](const ScratchFolder& f, const std::vector<std::string>&) {
+        {"OutputLinksGoRoundInCircles", "too many levels", [](const TempFolder& f, const std::vector<std::string>&) {
              fs::create_symlink("b.dll", f / "a.dll");
              fs::create_symlink("a.dll", f / "b.dll");
              return std::vector<std::string>{"--output", (f / "a.dll").string()};
@@ -169,7 +172,7 @@ class RefusedOutput : public testing::TestWithParam<BadOutput> {};
 
 TEST_P(RefusedOutput, IsRefusedBeforeAnythingIsReadOrWritten)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::vector<std::string> arguments = GetParam().Setup(folder, WriteImages(folder));
     if (arguments.empty()) GTEST_SKIP() << "cannot make this kind of file here";
     const auto before = Snapshot(folder.Path());
@@ -184,7 +187,7 @@ TEST_P(RefusedOutput, IsRefusedBeforeAnythingIsReadOrWritten)
 TEST(PictureTool, RefusesAnOutputThatIsAnInputBeforeDecodingAnything)
 {
     // The third image is damaged: had the tool decoded first, the error would name it instead.
-    ScratchFolder folder;
+    TempFolder folder;
     std::vector<std::string> images = WriteImages(folder);
     WriteBytes(images[2], Bytes{'B', 'M', 1});
     const CommandResult r = RunTool(With({"--output", images[5]}, images));
@@ -201,29 +204,29 @@ struct GoodOutput {
     std::string Name;
     std::string Output;   // as given on the command line, relative to the scratch folder
     std::string Written;  // the regular file that must hold the library afterwards
-    std::function<void(const ScratchFolder&)> Setup;
+    std::function<void(const TempFolder&)> Setup;
 };
 
 std::vector<GoodOutput> GoodOutputs()
 {
     return {
-        {"NewFile", "redo_dll.dll", "redo_dll.dll", [](const ScratchFolder&) {}},
+        {"NewFile", "redo_dll.dll", "redo_dll.dll", [](const TempFolder&) {}},
         {"ExistingFile", "redo_dll.dll", "redo_dll.dll",
-         [](const ScratchFolder& f) { WriteBytes(f / "redo_dll.dll", Bytes{'o', 'l', 'd'}); }},
+         [](const TempFolder& f) { WriteBytes(f / "redo_dll.dll", Bytes{'o', 'l', 'd'}); }},
         {"LinkToAFileElsewhere", "redo_dll.dll", "game/lib/redo_dll.dll",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              fs::create_directories(f / "game/lib");
              WriteBytes(f / "game/lib/redo_dll.dll", Bytes{'o', 'l', 'd'});
              fs::create_symlink("game/lib/redo_dll.dll", f / "redo_dll.dll");
          }},
         {"AbsoluteLinkToAFile", "redo_dll.dll", "game/real.dll",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              fs::create_directories(f / "game");
              WriteBytes(f / "game/real.dll", Bytes{'o', 'l', 'd'});
              fs::create_symlink(f / "game/real.dll", f / "redo_dll.dll");
          }},
         {"ChainOfRelativeLinks", "a/redo_dll.dll", "c/final.dll",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              fs::create_directories(f / "a");
              fs::create_directories(f / "b");
              fs::create_directories(f / "c");
@@ -231,12 +234,12 @@ std::vector<GoodOutput> GoodOutputs()
              fs::create_symlink("../c/final.dll", f / "b/middle.dll");
          }},
         {"DanglingLinkGetsItsTarget", "redo_dll.dll", "game/new.dll",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              fs::create_directories(f / "game");
              fs::create_symlink("game/new.dll", f / "redo_dll.dll");
          }},
         {"LeftoversOfAnEarlierRunDoNotMatter", "redo_dll.dll", "redo_dll.dll",
-         [](const ScratchFolder& f) {
+         [](const TempFolder& f) {
              for (const char* name : {".redo_dll.dll.XXXXXX", ".redo_dll.dll.abc123", ".redo_dll.dll.Zz9Zz9"})
                  WriteBytes(f / name, Bytes{'s', 't', 'a', 'l', 'e'});
          }},
@@ -249,7 +252,7 @@ class AcceptedOutput : public testing::TestWithParam<GoodOutput> {};
 
 TEST_P(AcceptedOutput, GetsTheLibraryAndNothingElseChanges)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::vector<std::string> images = WriteImages(folder);
     GetParam().Setup(folder);
     auto expected = Snapshot(folder.Path());
@@ -270,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(PictureTool, AcceptedOutput, testing::ValuesIn(GoodOutp
 
 TEST(PictureTool, AnExistingLibraryKeepsItsPermissions)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const fs::path output = folder / "redo_dll.dll";
     WriteBytes(output, Bytes{'o', 'l', 'd'});
     fs::permissions(output, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -283,7 +286,7 @@ TEST(PictureTool, KilledWhileWritingLeavesNoTemporaryFile)
 {
     // SIGXFSZ ends the tool in the middle of writing the new library: the old one stays, and
     // nothing else appears in the folder, not even under a temporary name.
-    ScratchFolder folder;
+    TempFolder folder;
     const fs::path output = folder / "redo_dll.dll";
     const Bytes before = {'o', 'l', 'd', ' ', 'l', 'i', 'b', 'r', 'a', 'r', 'y'};
     WriteBytes(output, before);

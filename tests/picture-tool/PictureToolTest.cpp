@@ -4,7 +4,10 @@
 #include "picture-tool/DibEncoder.h"
 #include "picture-tool/BmpReader.h"
 #include "picture-tool/PictureLibraryFile.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,7 @@ constexpr std::array<std::array<std::uint8_t, 3>, 8> Colours{{
 }};
 
 // Eight readable images of assorted formats and shapes, named in round order.
-std::vector<std::string> WriteGoodImages(const ScratchFolder& folder)
+std::vector<std::string> WriteGoodImages(const TempFolder& folder)
 {
     std::vector<std::string> paths;
     for (int i = 0; i < 8; ++i) {
@@ -58,7 +61,7 @@ TEST(PictureTool, HelpExplainsTheCommandLine)
 
 TEST(PictureTool, WritesTheDefaultLibraryIdenticallyEveryRun)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     ASSERT_EQ(RunTool({"--output", (folder / "a.dll").string()}).ExitCode, 0);
     ASSERT_EQ(RunTool({"--output=" + (folder / "b.dll").string()}).ExitCode, 0);
     const Bytes a = ReadBytes(folder / "a.dll");
@@ -69,7 +72,7 @@ TEST(PictureTool, WritesTheDefaultLibraryIdenticallyEveryRun)
 
 TEST(PictureTool, ExportsThePicturesAsBmpFiles)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const CommandResult r = RunTool({"--export-bmp", (folder / "out").string()});
     ASSERT_EQ(r.ExitCode, 0) << r.Errors;
     for (int i = 0; i < PictureCount; ++i) {
@@ -81,7 +84,7 @@ TEST(PictureTool, ExportsThePicturesAsBmpFiles)
 
 TEST(PictureTool, PacksAPlayersImagesCroppedAndScaledInRoundOrder)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string dll = (folder / "redo_dll.dll").string();
     const CommandResult r = RunTool(Join({"--output", dll}, WriteGoodImages(folder)));
     ASSERT_EQ(r.ExitCode, 0) << r.Errors;
@@ -105,7 +108,7 @@ TEST(PictureTool, PacksAPlayersImagesCroppedAndScaledInRoundOrder)
 TEST(PictureTool, CropsATwoColourImageThroughTheWholeTool)
 {
     // Red | green | blue thirds of a wide BMP: only the green middle may survive.
-    ScratchFolder folder;
+    TempFolder folder;
     RgbImage wide = FlatImage(900, 300, 200, 20, 20);
     for (int y = 0; y < 300; ++y)
         for (int x = 300; x < 900; ++x) {
@@ -130,57 +133,57 @@ struct Refusal {
     std::string Name;
     int ExitCode;
     std::vector<std::string> Message;  // pieces the error output must contain, in this order
-    std::vector<std::string> (*Arguments)(const ScratchFolder& folder, const std::string& output);
+    std::vector<std::string> (*Arguments)(const TempFolder& folder, const std::string& output);
 };
 
 std::vector<Refusal> Refusals()
 {
     return {
-        {"NothingToWrite", 2, {"nothing to write"}, [](const ScratchFolder&, const std::string&) {
+        {"NothingToWrite", 2, {"nothing to write"}, [](const TempFolder&, const std::string&) {
              return std::vector<std::string>{};
          }},
-        {"UnknownOption", 2, {"unknown option --colour"}, [](const ScratchFolder&, const std::string& out) {
+        {"UnknownOption", 2, {"unknown option --colour"}, [](const TempFolder&, const std::string& out) {
              return std::vector<std::string>{"--output", out, "--colour"};
          }},
-        {"OutputWithoutValue", 2, {"--output needs a value"}, [](const ScratchFolder&, const std::string&) {
+        {"OutputWithoutValue", 2, {"--output needs a value"}, [](const TempFolder&, const std::string&) {
              return std::vector<std::string>{"--output"};
          }},
-        {"SevenImages", 2, {"all 8 images", "got 7"}, [](const ScratchFolder& f, const std::string& out) {
+        {"SevenImages", 2, {"all 8 images", "got 7"}, [](const TempFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              images.pop_back();
              return Join({"--output", out}, images);
          }},
-        {"NineImages", 2, {"got 9"}, [](const ScratchFolder& f, const std::string& out) {
+        {"NineImages", 2, {"got 9"}, [](const TempFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              images.push_back(images[0]);
              return Join({"--output", out}, images);
          }},
-        {"CorruptJpeg", 1, {"picture4.dat: damaged JPEG file"}, [](const ScratchFolder& f, const std::string& out) {
+        {"CorruptJpeg", 1, {"picture4.dat: damaged JPEG file"}, [](const TempFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              Bytes jpeg = ReadBytes(images[4]);
              jpeg.resize(jpeg.size() * 2 / 3);
              WriteBytes(images[4], jpeg);
              return Join({"--output", out}, images);
          }},
-        {"TruncatedBmp", 1, {"picture5.img: truncated BMP file"}, [](const ScratchFolder& f, const std::string& out) {
+        {"TruncatedBmp", 1, {"picture5.img: truncated BMP file"}, [](const TempFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              Bytes bmp = ReadBytes(images[5]);
              bmp.resize(bmp.size() - 100);
              WriteBytes(images[5], bmp);
              return Join({"--output", out}, images);
          }},
-        {"NotAPicture", 1, {"notes.txt: neither a JPEG nor a BMP"}, [](const ScratchFolder& f, const std::string& out) {
+        {"NotAPicture", 1, {"notes.txt: neither a JPEG nor a BMP"}, [](const TempFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              WriteBytes(f / "notes.txt", Bytes{'h', 'e', 'l', 'l', 'o'});
              images[7] = (f / "notes.txt").string();
              return Join({"--output", out}, images);
          }},
-        {"MissingImage", 1, {"nowhere.jpg: cannot open"}, [](const ScratchFolder& f, const std::string& out) {
+        {"MissingImage", 1, {"nowhere.jpg: cannot open"}, [](const TempFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              images[0] = (f / "nowhere.jpg").string();
              return Join({"--output", out}, images);
          }},
-        {"FolderForImage", 1, {"is a folder"}, [](const ScratchFolder& f, const std::string& out) {
+        {"FolderForImage", 1, {"is a folder"}, [](const TempFolder& f, const std::string& out) {
              std::vector<std::string> images = WriteGoodImages(f);
              images[2] = f.Path().string();
              return Join({"--output", out}, images);
@@ -195,7 +198,7 @@ class RefusedRun : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedRun, LeavesTheExistingLibraryUntouched)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::filesystem::path output = folder / "redo_dll.dll";
     const Bytes before = {'o', 'l', 'd', ' ', 'l', 'i', 'b', 'r', 'a', 'r', 'y'};
     WriteBytes(output, before);
@@ -220,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(PictureTool, RefusedRun, testing::ValuesIn(Refusals()),
 TEST(PictureTool, AFailedWriteLeavesTheOldLibraryWhole)
 {
     // The disk fills up a quarter of the way into the new library.
-    ScratchFolder folder;
+    TempFolder folder;
     const std::filesystem::path output = folder / "redo_dll.dll";
     const Bytes before = BuildPictureLibrary(std::vector<RgbImage>(8, FlatImage(4, 4, 1, 2, 3)));
     WriteBytes(output, before);
@@ -235,7 +238,7 @@ TEST(PictureTool, AFailedWriteLeavesTheOldLibraryWhole)
 
 TEST(PictureTool, ReportsAnOutputFolderThatDoesNotExist)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const CommandResult r = RunTool({"--output", (folder / "missing/redo_dll.dll").string()});
     EXPECT_EQ(r.ExitCode, 1);
     EXPECT_NE(r.Errors.find("cannot create a file in that folder"), std::string::npos) << r.Errors;

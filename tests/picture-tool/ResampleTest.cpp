@@ -1,5 +1,5 @@
 // Fitting a player's picture into the square: which part is kept and how pixels are combined.
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/TestImages.h"
 #include "picture-tool/Resample.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What the DLL writer refuses, and what it guarantees about the bytes it writes.
 #include "picture-tool/PictureError.h"
 #include "picture-tool/PictureLibraryFile.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/TestImages.h"
 #include "picture-tool/ResourceDll.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,9 @@
 #include "picture-tool/DefaultPictures.h"
 #include "picture-tool/DibEncoder.h"
 #include "picture-tool/PictureLibraryFile.h"
-#include "tests/picture-tool/PictureTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 #include "picture-tool/ResourceDll.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +87,7 @@ TEST(Wrestool, SeesAMixedTreeSortedWithEveryBlobIntact)
         {2, "REDO00", 0x0409, blob(2, 4)},  {2, "Alpha", 0x0409, blob(3, 5)},  {2, "B", 0, blob(8, 6)},
         {10, "A_1", 0x0409, blob(1000, 7)},
     };
-    ScratchFolder folder;
+    TempFolder folder;
     WriteBytes(folder / "mixed.dll", BuildResourceDll(resources));
     const std::vector<Listed> expected = {
         {2, "ALPHA", 0x0407, 9}, {2, "ALPHA", 0x0409, 3}, {2, "B", 0, 8}, {2, "REDO00", 0x0409, 2},

@@ -2,9 +2,9 @@
 // pixel buffers: no window, no display, no toolkit.
 #include "vcl/Bitmap.h"
 #include "vcl/Exception.h"
-#include "tests/winapi/DibBuilder.h"
-#include "tests/winapi/PeBuilder.h"
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/DibBuilder.h"
+#include "tests/support/PeBuilder.h"
+#include "tests/support/TempFolder.h"
 #include "winapi/ModuleSearch.h"
 #include "winapi/WinApi.h"
 

@@ -1,7 +1,7 @@
 // Whatever a handler throws ends in the application's error box, from every way the event loop
 // calls in, and the loop goes on.
 #include "vcl/Application.h"
-#include "tests/vcl/BoxRecorder.h"
+#include "tests/support/BoxRecorder.h"
 #include "vcl/Button.h"
 #include "vcl/Forms.h"
 #include "vcl/FormBinding.h"

@@ -1,7 +1,7 @@
 // Building a form from layout text: what a good layout gives, and a clear error, with its line,
 // for every kind of mistake.
 #include "vcl/Application.h"
-#include "tests/vcl/BoxRecorder.h"
+#include "tests/support/BoxRecorder.h"
 #include "vcl/Button.h"
 #include "vcl/Forms.h"
 #include "vcl/FormBinding.h"

@@ -1,11 +1,11 @@
 // Message boxes: what each call describes, and the real dialogs driven through their nested loop.
 #include "vcl/Application.h"
-#include "tests/vcl/BoxRecorder.h"
+#include "tests/support/BoxRecorder.h"
 #include "vcl/Button.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/FormBinding.h"
-#include "tests/vcl/ModalBox.h"
+#include "tests/support/ModalBox.h"
 #include "vcl/Timer.h"
 #include "vcl/qt/QtWidgetOf.h"
 

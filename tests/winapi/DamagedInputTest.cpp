@@ -1,8 +1,8 @@
 // Damaged and hostile libraries and bitmaps: each ends in a clean refusal, never a crash or a hang.
-#include "tests/winapi/AllocationProbe.h"
+#include "tests/support/AllocationProbe.h"
 #include "winapi/Dib.h"
-#include "tests/winapi/DibBuilder.h"
-#include "tests/winapi/PeBuilder.h"
+#include "tests/support/DibBuilder.h"
+#include "tests/support/PeBuilder.h"
 #include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Decoding bitmap resources: every header size, bit depth and row order gives the pixels stored.
 #include "winapi/Dib.h"
-#include "tests/winapi/DibBuilder.h"
+#include "tests/support/DibBuilder.h"
 
 #include <gtest/gtest.h>
 

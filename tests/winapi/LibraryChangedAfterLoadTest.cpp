@@ -1,8 +1,8 @@
 // The game's library changed on disk while the game runs: a module reads a resource's bytes when
 // it is first found, so a file cut short, rewritten or replaced after LoadLibraryA must give "not
 // found" or a refused bitmap, never a crash or a read past what the file holds.
-#include "tests/winapi/PeBuilder.h"
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/PeBuilder.h"
+#include "tests/support/TempFolder.h"
 #include "winapi/Dib.h"
 #include "winapi/ModuleData.h"
 #include "winapi/WinApi.h"

@@ -1,7 +1,7 @@
 // Where LoadLibraryA finds a bare file name: the program's folder, then the player's data folder, then the
 // install's; never the current one. And the record of what it saw in each folder.
-#include "tests/winapi/PeBuilder.h"
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/PeBuilder.h"
+#include "tests/support/TempFolder.h"
 #include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Finding resources the Win32 way: names in any case, numbers, types, first language, handles.
 #include "winapi/Dib.h"
-#include "tests/winapi/PeBuilder.h"
+#include "tests/support/PeBuilder.h"
 #include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>

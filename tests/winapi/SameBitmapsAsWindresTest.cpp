@@ -1,7 +1,7 @@
 // The game's own picture library against one the standard resource tools pack from the same
 // bitmaps: the reader must see the very same pixels in both, so writer and reader share no mistake.
 #include "winapi/Dib.h"
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>

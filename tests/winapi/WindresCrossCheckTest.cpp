@@ -1,7 +1,7 @@
 // The reader against files made by the standard tools: ImageMagick writes the bitmaps, binutils'
 // windres and ld pack them into a PE32+ DLL, and every pixel must come back as it was painted.
 #include "winapi/Dib.h"
-#include "tests/winapi/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>

@@ -1,105 +1,13 @@
-// Helpers for the picture-tool/ tests; child processes run through fork/exec, without a shell.
-#include "tests/picture-tool/PictureTestSupport.h"
+// Test pictures, encoded by libjpeg and libexif themselves, so the readers are checked against
+// the libraries' own output.
+#include "tests/support/TestImages.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-
-#include <csignal>
 
 #include <jpeglib.h>
 #include <libexif/exif-data.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-ScratchFolder::ScratchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavelo-pictures-test.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> ScratchFolder::Entries() const
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-CommandResult RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::uint64_t fileSizeLimit)
-{
-    RunOptions options;
-    options.FileSizeLimit = fileSizeLimit;
-    return RunProgram(program, arguments, options);
-}
-
-CommandResult RunProgram(const std::string& program, const std::vector<std::string>& arguments, const RunOptions& options)
-{
-    ScratchFolder capture;
-    const std::string outPath = (capture / "out").string(), errPath = (capture / "err").string();
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) {
-        if (!std::freopen(outPath.c_str(), "wb", stdout) || !std::freopen(errPath.c_str(), "wb", stderr)) _exit(126);
-        if (options.FileSizeLimit != 0) {
-            // Ignored, a write past the limit fails with EFBIG; otherwise SIGXFSZ ends the program.
-            std::signal(SIGXFSZ, options.KilledByFileLimit ? SIG_DFL : SIG_IGN);
-            const rlimit limit{options.FileSizeLimit, options.FileSizeLimit};
-            const rlimit noCore{0, 0};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || setrlimit(RLIMIT_CORE, &noCore) != 0) _exit(125);
-        }
-        for (const std::string& change : options.Environment) {
-            const auto equals = change.find('=');
-            if (equals == std::string::npos)
-                unsetenv(change.c_str());
-            else
-                setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0) {
-    }
-    CommandResult result;
-    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    result.PeakKilobytes = usage.ru_maxrss;
-    result.Out = ReadBytes(outPath);
-    const std::vector<std::uint8_t> errors = ReadBytes(errPath);
-    result.Errors.assign(errors.begin(), errors.end());
-    return result;
-}
 
 RgbImage FlatImage(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {

@@ -1,5 +1,5 @@
 // A small PE writer for tests: one .rsrc section holding a type/name/language tree.
-#include "tests/winapi/PeBuilder.h"
+#include "tests/support/PeBuilder.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,5 +1,5 @@
 // Breadth-first placing of one to three tiles at a time, with placed tiles locked in.
-#include "tests/game/SlidingSolver.h"
+#include "tests/support/SlidingSolver.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Writes a DIB the way the format lays it out: header, masks, colour table, padded rows.
-#include "tests/winapi/DibBuilder.h"
+#include "tests/support/DibBuilder.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Replaces the global operator new of the test program to watch allocation sizes.
-#include "tests/winapi/AllocationProbe.h"
+#include "tests/support/AllocationProbe.h"
 
 #include <atomic>
 #include <cstdlib>

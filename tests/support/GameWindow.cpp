@@ -1,5 +1,5 @@
 // Making the game window for a test and working it the way a player does.
-#include "tests/game/GameWindow.h"
+#include "tests/support/GameWindow.h"
 
 #include "vcl/BitmapLoadReport.h"
 #include "picture/CellGeometry.h"

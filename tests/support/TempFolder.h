@@ -3,16 +3,20 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& purpose);
+    // `purpose` goes into the folder's name, to tell a left-over folder's test.
+    explicit TempFolder(const std::string& purpose = "test");
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> Entries() const;
 
 private:
     std::filesystem::path path_;

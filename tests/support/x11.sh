@@ -1,0 +1,69 @@
+# Shared by the tests that run the real program on a virtual X server; sourced, not run.
+# The window has no manager frame there, so the X window is the client area and a control's
+# layout position is where xdotool clicks it.
+
+# Ends the test as skipped (CTest's status 77) when a tool it needs is missing.
+need_tools() {
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed (xvfb, xdotool, x11-utils), so the program cannot be run on a virtual X server"
+            exit 77
+        fi
+    done
+}
+
+# Starts a fresh Xvfb on the first free display and exports DISPLAY once it accepts clients
+# (the server writes the display's number then). Its process id is in $x_server; stop_x_server
+# ends it. The caller's EXIT trap should call stop_x_server.
+x_server=
+x_folder=
+start_x_server() {
+    [ -n "$x_folder" ] && rm -rf "$x_folder"
+    x_folder=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$x_folder/display" 2>"$x_folder/log" &
+    x_server=$!
+    tries=0
+    until [ -s "$x_folder/display" ]; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 100 ] || ! kill -0 "$x_server" 2>/dev/null; then
+            echo "FAILED: the X server did not start"
+            cat "$x_folder/log"
+            exit 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$x_folder/display")"
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+}
+stop_x_server() {
+    [ -n "$x_server" ] && kill -9 "$x_server" 2>/dev/null
+    x_server=
+    [ -n "$x_folder" ] && rm -rf "$x_folder"
+    x_folder=
+    return 0
+}
+
+# Prints the id of the first visible window whose title matches the pattern, waiting for it
+# (bounded: $2 seconds, 30 by default); prints nothing if none comes.
+find_window() {
+    timeout "${2-30}" xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+game_window() { find_window '^Tavelo \^\^$' "$@"; }
+# Succeeds when no visible window matching the pattern is left within $2 seconds (10 by default).
+window_gone() {
+    for _ in $(seq $((${2-10} * 10))); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Start stands at 328, 291 and Exit at 385, 291, both 56 x 25: a click on the middle.
+press_start() { xdotool mousemove --window "$1" 356 303 click 1; }
+press_exit() { xdotool mousemove --window "$1" 413 303 click 1; }
+
+# Waits (bounded: $2 seconds) for process $1 to end; fails if it is still running then.
+wait_for_end() {
+    timeout "$2" tail -s 0.1 --pid="$1" -f /dev/null
+}
