@@ -9,6 +9,7 @@
 #include "vcl/Application.h"
 
 #include "picture/CellGeometry.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QApplication>
 #include <QTest>
@@ -60,7 +61,7 @@ std::pair<QPoint, QPoint> TwoCellsToAlternate()
 // CPU seconds per click over `clicks` clicks, each processed to the end of its repaint.
 double TimeClicks(int clicks)
 {
-    QWidget* playArea = Form1->Image1->Widget();
+    QWidget* playArea = QtWidgetOf(Form1->Image1);
     const auto [first, second] = TwoCellsToAlternate();
     QApplication::processEvents();
     const double before = CpuSeconds();
@@ -89,11 +90,11 @@ int main(int argc, char** argv)
     Application->CreateForm(Form1);
     Form1->Timer1->Interval = 0;  // no clock ticks in the measured time
     Form1->Show();
-    if (!QTest::qWaitForWindowExposed(Form1->Widget())) {
+    if (!QTest::qWaitForWindowExposed(QtWidgetOf(Form1))) {
         std::fprintf(stderr, "click_benchmark: the window was never exposed\n");
         return 2;
     }
-    QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);  // Start: the first round is dealt
+    QTest::mouseClick(QtWidgetOf(Form1->Button1), Qt::LeftButton);  // Start: the first round is dealt
     if (Form1->GridSize <= 0 || !Form1->Image1->Enabled) {
         std::fprintf(stderr, "click_benchmark: Start did not deal a round (is redo_dll.dll beside the program?)\n");
         return 2;

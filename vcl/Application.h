@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-class QApplication;
 class TForm;
 
 class TApplication : public TComponent {
@@ -17,7 +16,6 @@ class TApplication : public TComponent {
 
 public:
     TApplication();
-    ~TApplication() override;
     String ClassName() const override { return "TApplication"; }
 
     // Caption of the message boxes; by default the program file's name (see ApplicationTitle.h).
@@ -25,10 +23,11 @@ public:
     // The first form created; closing it ends Run.
     ReadOnlyProperty<&TApplication::GetMainForm> MainForm{this};
 
-    // Starts Qt (unless a Qt application exists already, as in tests) with this program's look:
-    // fonts that show Korean, the button-face grey. Without a display to show windows on, it
-    // writes one line to stderr and ends the process with status 1. When it starts Qt, SIGTERM,
-    // SIGINT and SIGHUP from then on end Run as closing the main form does.
+    // Starts the platform (unless its toolkit runs already, as in tests) with this program's
+    // look: fonts that show Korean, the button-face grey. Without a display to show windows on,
+    // it writes one line to stderr and ends the process with status 1. When it starts the
+    // toolkit, a request to end from outside (SIGTERM, SIGINT, SIGHUP) from then on ends Run as
+    // closing the main form does.
     void Initialize();
 
     // Creates a form from its layout (running its OnCreate) and sets `reference` to it; the
@@ -38,14 +37,10 @@ public:
     void CreateForm(TFormClass*& reference);
 
     // Shows the main form and runs the event loop until it closes, then frees the forms (their
-    // references become nullptr) and the Qt application Initialize started. Should the display
-    // be lost while the loop runs, Qt calls exit(1); the program then adds one line of its own
-    // to stderr and leaves the window and Qt to the system.
+    // references become nullptr) and stops the toolkit Initialize started.
     void Run();
     // Ends the event loop, nested loops of open boxes included.
     void Terminate();
-    bool Terminated() const { return terminated_; }
-    void ProcessMessages();
 
     // The error box: the message with a full stop added unless it ends in one, the title as
     // caption, a stop icon and OK; through the message box handler (Dialogs.h).
@@ -61,8 +56,6 @@ private:
     mutable bool titleKnown_ = false;
     TForm* mainForm_ = nullptr;
     std::vector<std::pair<TForm*, std::function<void()>>> forms_;
-    QApplication* ownQt_ = nullptr;
-    bool terminated_ = false;
 };
 
 // The one application object: made before main and never destroyed, so its end is Run's and

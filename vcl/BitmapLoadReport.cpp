@@ -1,10 +1,11 @@
 // Where a missing bitmap resource was looked for, in words.
 #include "vcl/BitmapLoadReport.h"
 
+#include "winapi/ProgramFile.h"
+
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -32,9 +33,8 @@ String InCapitals(String name)
 
 String ProgramName()
 {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? String("tavelo") : path.filename().string();
+    const String path = ProgramFilePath();
+    return path.empty() ? String("tavelo") : std::filesystem::path(path).filename().string();
 }
 
 }  // namespace

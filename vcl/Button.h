@@ -9,10 +9,13 @@ public:
     String ClassName() const override { return "TButton"; }
 
     TNotifyEvent OnClick;
-    // Calls OnClick directly, as a press would, but inside the caller's handler.
+    // Calls OnClick directly, as a press would, but inside the caller's handler: what it
+    // throws goes to the caller.
     void Click();
 
     void BindEvent(const String& event, const TEventHandler& handler) override;
+    // A press from the loop: Click through the event boundary.
+    void NativePressed() override;
 
 protected:
     void SetCaption(String caption) override;

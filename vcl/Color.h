@@ -8,18 +8,11 @@ using TColor = std::int32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clLime = 0x00FF00;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clSilver = 0xC0C0C0;
 // System colours carry the top bit and resolve through the current look.
 inline constexpr TColor clBtnFace = static_cast<TColor>(0x80000001u);
-inline constexpr TColor clWindow = static_cast<TColor>(0x80000002u);
-inline constexpr TColor clWindowText = static_cast<TColor>(0x80000003u);
 
 // The button-face grey of the window background.
 inline constexpr std::uint32_t ButtonFaceRgb = 0xF0F0F0;
 
 // 0xRRGGBB, the order a screen pixel is read in; system colours resolved.
 std::uint32_t ColorToRgb(TColor color);
-TColor RgbToColor(std::uint32_t rgb);

@@ -1,12 +1,9 @@
 // Controls keep their own copy of every setting, so a setting made before the control has a
-// parent, or read after Qt has torn the widget down, is still right.
+// parent is still right, and a native control gets all of them when it is attached.
 #include "vcl/Control.h"
 
 #include "vcl/AccessibleName.h"
 #include "vcl/Exception.h"
-#include "vcl/QtSupport.h"
-
-#include <QWidget>
 
 #include <algorithm>
 
@@ -14,44 +11,25 @@ namespace {
 
 TCursor CursorNamed(const String& name)
 {
-    static const std::pair<const char*, TCursor> names[] = {
-        {"crDefault", crDefault}, {"crArrow", crArrow},   {"crHandPoint", crHandPoint},
-        {"crCross", crCross},     {"crIBeam", crIBeam},   {"crHourGlass", crHourGlass},
-    };
-    for (const auto& [n, c] : names)
-        if (name == n) return c;
+    if (name == "crDefault") return crDefault;
+    if (name == "crHandPoint") return crHandPoint;
     throw ELayoutError("unknown cursor " + name);
 }
 
 }  // namespace
-
-Qt::CursorShape ToQtCursor(TCursor cursor)
-{
-    switch (cursor) {
-    case crHandPoint: return Qt::PointingHandCursor;
-    case crCross: return Qt::CrossCursor;
-    case crIBeam: return Qt::IBeamCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crDefault:
-    case crArrow: break;
-    }
-    return Qt::ArrowCursor;
-}
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl()
 {
     SetParent(nullptr);
-    delete widget_;  // its destroyed signal clears widget_
+    native_.reset();
 }
 
-void TControl::AttachWidget(QWidget* widget)
+void TControl::AttachNative(std::unique_ptr<NativeControl> native)
 {
-    widget_ = widget;
-    // A parent widget deletes its children; forget ours when that happens first.
-    QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
-    widget_->setGeometry(left_, top_, width_, height_);
+    native_ = std::move(native);
+    native_->SetBounds(left_, top_, width_, height_);
     UpdateAccessibleName();
 }
 
@@ -61,7 +39,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     top_ = top;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    if (widget_) widget_->setGeometry(left_, top_, width_, height_);
+    if (native_) native_->SetBounds(left_, top_, width_, height_);
 }
 
 void TControl::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
@@ -83,36 +61,26 @@ void TControl::SetAccessibleName(String name)
 
 void TControl::UpdateAccessibleName()
 {
-    if (widget_) widget_->setAccessibleName(ToQt(accessibleName_.empty() ? AccessibleNameOf(caption_) : accessibleName_));
+    if (native_) native_->SetAccessibleName(accessibleName_.empty() ? AccessibleNameOf(caption_) : accessibleName_);
 }
 
 void TControl::SetVisible(bool visible)
 {
     visible_ = visible;
-    // Without a parent a shown widget would become a window of its own.
-    if (widget_ && parent_) widget_->setVisible(visible_);
+    // Without a parent a shown control would become a window of its own.
+    if (native_ && parent_) native_->SetVisible(visible_);
 }
 
 void TControl::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (!widget_) return;
-    // Qt hands the focus of a control being disabled on to the next one in tab order, where
-    // the next Space or Enter would press something the player never chose. The window keeps
-    // the focus instead, on no control, until the player moves it.
-    QWidget* window = widget_->window();
-    QWidget* focus = window ? window->focusWidget() : nullptr;
-    if (!enabled_ && window != widget_ && focus && (focus == widget_ || widget_->isAncestorOf(focus)))
-        window->setFocus(Qt::OtherFocusReason);
-    widget_->setEnabled(enabled_);
+    if (native_) native_->SetEnabled(enabled_);
 }
 
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
-    if (!widget_) return;
-    if (cursor_ == crDefault) widget_->unsetCursor();
-    else widget_->setCursor(ToQtCursor(cursor_));
+    if (native_) native_->SetCursor(cursor_);
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -124,10 +92,10 @@ void TControl::SetParent(TWinControl* parent)
     }
     parent_ = parent;
     if (parent_) parent_->controls_.push_back(this);
-    if (!widget_) return;
-    widget_->setParent(parent_ ? parent_->Widget() : nullptr);
-    widget_->setGeometry(left_, top_, width_, height_);
-    if (parent_) widget_->setVisible(visible_);
+    if (!native_) return;
+    native_->SetParent(parent_ ? parent_->Native() : nullptr);
+    native_->SetBounds(left_, top_, width_, height_);
+    if (parent_) native_->SetVisible(visible_);
 }
 
 TFont* TControl::GetFont() const
@@ -141,7 +109,7 @@ TFont* TControl::GetFont() const
 
 void TControl::FontChanged()
 {
-    if (widget_) widget_->setFont(ToQtFont(*font_));
+    if (native_) native_->SetFont(*font_);
 }
 
 TNotifyEvent TControl::NotifyHandler(const String& event, const TEventHandler& handler)
@@ -180,7 +148,7 @@ TWinControl::~TWinControl()
 
 void TWinControl::ApplyTabOrder()
 {
-    std::vector<QWidget*> chain;
+    std::vector<NativeControl*> chain;
     const auto collect = [&chain](const TWinControl* parent, const auto& self) -> void {
         std::vector<TWinControl*> children;
         for (TControl* c : parent->controls_)
@@ -188,12 +156,12 @@ void TWinControl::ApplyTabOrder()
         std::stable_sort(children.begin(), children.end(),
                          [](const TWinControl* a, const TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
         for (TWinControl* child : children) {
-            if (child->Widget()) chain.push_back(child->Widget());
+            if (child->Native()) chain.push_back(child->Native());
             self(child, self);
         }
     };
     collect(this, collect);
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    if (chain.size() > 1) CurrentPlatform().SetTabOrder(chain);
 }
 
 void TWinControl::ReadProperty(const String& name, const TLayoutValue& value)

@@ -1,20 +1,19 @@
 // Visible controls: a place inside the parent, a caption, visibility, enabling, cursor and font,
-// each over one Qt widget that the control owns.
+// each shown by one native control (Platform.h) that the control owns.
 #pragma once
 
 #include "vcl/Component.h"
 #include "vcl/Events.h"
 #include "vcl/Font.h"
+#include "vcl/Platform.h"
 
 #include <memory>
 #include <vector>
 
-class QWidget;
 class TWinControl;
 
-enum TCursor { crDefault, crArrow, crHandPoint, crCross, crIBeam, crHourGlass };
-
-class TControl : public TComponent {
+// The control is also what its native control reports to (NativeEvents).
+class TControl : public TComponent, public NativeEvents {
 protected:
     virtual int GetLeft() const { return left_; }
     virtual void SetLeft(int left);
@@ -62,14 +61,14 @@ public:
     void Show() { Visible = true; }
     void Hide() { Visible = false; }
 
-    // The Qt widget that shows this control; nullptr once Qt has destroyed it.
-    QWidget* Widget() const { return widget_; }
+    // The native control that shows this control; the backend's, for the backend and its tests.
+    NativeControl* Native() const { return native_.get(); }
 
     void ReadProperty(const String& name, const TLayoutValue& value) override;
 
 protected:
-    // Takes ownership of the widget that shows this control.
-    void AttachWidget(QWidget* widget);
+    // Takes ownership of the native control that shows this control and gives it every setting.
+    void AttachNative(std::unique_ptr<NativeControl> native);
     // The control's own font changed.
     virtual void FontChanged();
     // Hands a layout handler of the event's shape over, or raises ELayoutError.
@@ -79,7 +78,7 @@ protected:
 private:
     void UpdateAccessibleName();
 
-    QWidget* widget_ = nullptr;
+    std::unique_ptr<NativeControl> native_;
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     String caption_;
@@ -101,8 +100,6 @@ public:
     String ClassName() const override { return "TWinControl"; }
 
     Property<&TWinControl::GetTabOrder, &TWinControl::SetTabOrder> TabOrder{this};
-    // The controls whose parent this is, in the order they were placed.
-    const std::vector<TControl*>& Controls() const { return controls_; }
     // Chains the keyboard focus through the children by TabOrder, depth first.
     void ApplyTabOrder();
 

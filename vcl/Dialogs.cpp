@@ -2,6 +2,7 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/Application.h"
+#include "vcl/Platform.h"
 
 #include <utility>
 
@@ -12,19 +13,6 @@ TMessageBoxHandler& CurrentHandler()
     static TMessageBoxHandler handler;
     return handler;
 }
-
-struct ButtonKind {
-    TMsgDlgBtn Button;
-    const char* Caption;
-    TModalResult Result;
-};
-
-// In the order the buttons stand in a box.
-constexpr ButtonKind ButtonKinds[] = {
-    {mbYes, "&Yes", mrYes},       {mbNo, "&No", mrNo},          {mbOK, "OK", mrOk},
-    {mbCancel, "Cancel", mrCancel}, {mbAbort, "&Abort", mrAbort}, {mbRetry, "&Retry", mrRetry},
-    {mbIgnore, "&Ignore", mrIgnore},
-};
 
 int IndexOf(const TMessageBox& box, TModalResult result)
 {
@@ -43,7 +31,7 @@ TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler)
 TModalResult ShowMessageBox(const TMessageBox& box)
 {
     const TMessageBoxHandler& handler = CurrentHandler();
-    return handler ? handler(box) : ShowMessageBoxDialog(box);
+    return handler ? handler(box) : CurrentPlatform().ShowBox(box);
 }
 
 void ShowMessage(const String& text)
@@ -59,26 +47,21 @@ void ShowMessage(const String& text)
     ShowMessageBox(box);
 }
 
-TModalResult MessageDlg(const String& text, TMsgDlgType type, TMsgDlgButtons buttons, int)
+TModalResult MessageDlg(const String& text, TMsgDlgType, TMsgDlgButtons buttons, int)
 {
     TMessageBox box;
     box.Kind = TMessageBoxKind::Dialog;
     box.Text = text;
-    switch (type) {
-    case mtWarning: box.Caption = "Warning", box.Icon = TMessageBoxIcon::Warning; break;
-    case mtError: box.Caption = "Error", box.Icon = TMessageBoxIcon::Error; break;
-    case mtInformation: box.Caption = "Information", box.Icon = TMessageBoxIcon::Information; break;
-    case mtConfirmation: box.Caption = "Confirm", box.Icon = TMessageBoxIcon::Question; break;
-    case mtCustom: box.Caption = Application->Title, box.Icon = TMessageBoxIcon::None; break;
-    }
-    for (const ButtonKind& kind : ButtonKinds)
-        if (buttons.Contains(kind.Button)) box.Buttons.push_back({kind.Caption, kind.Result});
+    box.Caption = "Confirm";
+    box.Icon = TMessageBoxIcon::Question;
+    // In the order the buttons stand in a box.
+    if (buttons.Contains(mbYes)) box.Buttons.push_back({"&Yes", mrYes});
+    if (buttons.Contains(mbNo)) box.Buttons.push_back({"&No", mrNo});
     if (box.Buttons.empty()) box.Buttons.push_back({"OK", mrOk});
 
-    const int ok = IndexOf(box, mrOk), yes = IndexOf(box, mrYes);
-    box.DefaultButton = ok >= 0 ? ok : yes >= 0 ? yes : 0;
-    const int cancel = IndexOf(box, mrCancel), no = IndexOf(box, mrNo);
-    box.EscapeButton = cancel >= 0 ? cancel : no >= 0 ? no : ok;
+    const int yes = IndexOf(box, mrYes), no = IndexOf(box, mrNo), ok = IndexOf(box, mrOk);
+    box.DefaultButton = yes >= 0 ? yes : 0;
+    box.EscapeButton = no >= 0 ? no : ok;
     box.CloseResult = mrCancel;
     return ShowMessageBox(box);
 }

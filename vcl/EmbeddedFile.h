@@ -7,6 +7,3 @@
 
 // Raises Exception when the program holds no such file.
 std::vector<unsigned char> ReadEmbeddedFile(const String& name);
-bool HasEmbeddedFile(const String& name);
-// The name Qt knows the file by, for loaders that take a file name.
-String EmbeddedFilePath(const String& name);

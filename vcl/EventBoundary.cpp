@@ -1,4 +1,4 @@
-// Every click, tick, mouse press and form creation passes here; nothing escapes into Qt.
+// Every click, tick, mouse press and form creation passes here; nothing escapes into the toolkit.
 #include "vcl/EventBoundary.h"
 
 #include "vcl/Application.h"

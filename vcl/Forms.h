@@ -3,15 +3,11 @@
 
 #include "vcl/Color.h"
 #include "vcl/Control.h"
-#include "vcl/Set.h"
+#include "vcl/Platform.h"
 
-class QWidget;
 class TFormBinding;
-class WaylandFrame;
 
 enum TPosition { poDesigned, poScreenCenter };
-enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
-using TBorderIcons = TSet<TBorderIcon>;
 
 class TForm : public TWinControl {
     int GetClientWidth() const;
@@ -31,7 +27,7 @@ public:
     String ClassName() const override { return "TForm"; }
 
     // The window's frame as this look draws it: borders of 4 pixels and a caption bar of 19.
-    // Width and Height are the outer size; the Qt window is the client area inside it.
+    // Width and Height are the outer size; the native window's client area is inside it.
     static constexpr int FrameBorder = 4;
     static constexpr int CaptionBarHeight = 19;
 
@@ -56,6 +52,8 @@ public:
 
     void ReadProperty(const String& name, const TLayoutValue& value) override;
     void BindEvent(const String& event, const TEventHandler& handler) override;
+    // Closing the main window ends the application's loop.
+    void NativeClosed() override;
 
 protected:
     int GetLeft() const override;
@@ -70,12 +68,10 @@ protected:
     void SetVisible(bool visible) override;
 
 private:
-    // The top-level window: the client area's widget itself, or our frame around it.
-    QWidget* Window() const;
-    WaylandFrame* Frame() const;
     void ApplySizeLimits();
     void SetIconFile(const String& name);
 
+    NativeWindow* window_;  // owned as the control's native control
     TPosition position_ = poDesigned;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
     TColor color_ = clBtnFace;

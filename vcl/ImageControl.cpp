@@ -1,152 +1,24 @@
-// Images over a plain widget that paints the picture; drawing only marks it for repainting, so
-// the screen catches up when control goes back to an event loop.
+// Images: the native control shows the picture's pixels; drawing only marks it for repainting,
+// so the screen catches up when control goes back to an event loop.
 #include "vcl/ImageControl.h"
 
-#include "vcl/Accessibility.h"
 #include "vcl/Bitmap.h"
 #include "vcl/EmbeddedFile.h"
 #include "vcl/EventBoundary.h"
 #include "vcl/Exception.h"
 #include "vcl/JPEGImage.h"
-#include "vcl/PixelBufferImage.h"
-#include "vcl/PixelDrawing.h"
-
-#include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWidget>
-
-#include <cmath>
-
-namespace {
-
-// The stretched source at the screen's own pixels: StretchDraw's nearest pixel, but from the
-// full source, so a 300-pixel picture drawn into 100 pixels shows 200 of its pixels on a screen
-// of twice the density, not 100 pixels doubled. At a ratio of 1 it is StretchDraw's own result.
-TPixelBuffer SharpStretch(const TPixelBuffer& source, const TRect& dest, qreal ratio)
-{
-    const int width = qRound(dest.Width() * ratio), height = qRound(dest.Height() * ratio);
-    if (width <= 0 || height <= 0 || source.Empty()) return {};
-    TPixelBuffer result = TPixelBuffer::ForOverwrite(width, height);
-    StretchPixels(result, Rect(0, 0, width, height), source, Rect(0, 0, source.Width(), source.Height()));
-    return result;
-}
-
-class ImageWidget : public QWidget {
-public:
-    explicit ImageWidget(TImage* owner) : owner_(owner) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        TPicture* picture = owner_->Picture;
-        TGraphic* graphic = picture->Graphic;
-        if (!graphic || graphic->Empty()) return;
-        QPainter painter(this);
-        const TPixelBuffer& pixels = graphic->Pixels();
-        painter.drawImage(Offset(), ScreenImageOf(pixels));
-        const qreal ratio = devicePixelRatioF();
-        auto* bitmap = dynamic_cast<TBitmap*>(graphic);
-        TRect dest;
-        const TPixelBuffer* source = bitmap && ratio > 1 ? bitmap->Canvas->StretchSource(dest) : nullptr;
-        if (!source) return;
-        painter.setClipRect(QRect(Offset(), QSize(pixels.Width(), pixels.Height())));
-        const TPixelBuffer sharp = SharpStretch(*source, dest, ratio);
-        painter.drawImage(Offset() + QPoint(dest.Left, dest.Top), ScreenImageOf(sharp, ratio));
-    }
-
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (TMouseButton button; ButtonOf(event, button)) owner_->MouseDown(button, ShiftOf(event), X(event), Y(event));
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) owner_->Click();
-    }
-
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        FitOpacity();
-    }
-
-    // The second press of a double-click is a press like any other.
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        TMouseButton button;
-        if (!ButtonOf(event, button)) return;
-        if (button == mbLeft) owner_->DblClick();
-        owner_->MouseDown(button, ShiftOf(event) << ssDouble, X(event), Y(event));
-    }
-
-public:
-    // A picture of opaque pixels that covers the whole control hides what lies behind it, so Qt
-    // need not paint the panel and window under it before every repaint.
-    void FitOpacity()
-    {
-        TGraphic* graphic = owner_->Picture->Graphic;
-        // Pixel buffers are always opaque.
-        const bool covers = graphic && !graphic->Empty() && Offset().isNull() &&
-                            QRect(Offset(), QSize(graphic->Width, graphic->Height)).contains(rect());
-        if (covers != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, covers);
-    }
-
-    QPoint Offset() const
-    {
-        if (!owner_->Center) return {0, 0};
-        TPicture* picture = owner_->Picture;
-        return {(width() - picture->Width()) / 2, (height() - picture->Height()) / 2};
-    }
-
-private:
-    static bool ButtonOf(const QMouseEvent* event, TMouseButton& button)
-    {
-        switch (event->button()) {
-        case Qt::LeftButton: button = mbLeft; return true;
-        case Qt::RightButton: button = mbRight; return true;
-        case Qt::MiddleButton: button = mbMiddle; return true;
-        default: return false;
-        }
-    }
-
-    static TShiftState ShiftOf(const QMouseEvent* event)
-    {
-        TShiftState shift;
-        const auto keys = event->modifiers();
-        if (keys & Qt::ShiftModifier) shift << ssShift;
-        if (keys & Qt::ControlModifier) shift << ssCtrl;
-        if (keys & Qt::AltModifier) shift << ssAlt;
-        const auto buttons = event->buttons();
-        if (buttons & Qt::LeftButton) shift << ssLeft;
-        if (buttons & Qt::RightButton) shift << ssRight;
-        if (buttons & Qt::MiddleButton) shift << ssMiddle;
-        return shift;
-    }
-
-    static int X(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().x())); }
-    static int Y(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().y())); }
-
-    TImage* owner_;
-};
-
-}  // namespace
 
 TImage::TImage(TComponent* owner) : TControl(owner), picture_(std::make_unique<TPicture>())
 {
-    auto* widget = new ImageWidget(this);
-    widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    SetAccessibleRole(widget, AccessibleRole::Graphic);
-    AttachWidget(widget);
-    picture_->OnChange = [this] {
-        if (auto* w = static_cast<ImageWidget*>(Widget())) {
-            w->FitOpacity();
-            w->update();
-        }
-    };
+    AttachNative(CurrentPlatform().CreateControl(NativeKind::Image, *this));
+    picture_->OnChange = [this] { Present(); };
 }
 
-TImage::~TImage() { picture_->OnChange = nullptr; }
+TImage::~TImage()
+{
+    picture_->OnChange = nullptr;
+    if (Native()) Native()->Present(nullptr, 0, 0);
+}
 
 TCanvas* TImage::GetCanvas() const
 {
@@ -166,38 +38,48 @@ TCanvas* TImage::GetCanvas() const
 void TImage::SetCenter(bool center)
 {
     center_ = center;
-    if (auto* w = static_cast<ImageWidget*>(Widget())) {
-        w->FitOpacity();
-        w->update();
-    }
+    Present();
+}
+
+void TImage::SetBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(left, top, width, height);
+    Present();
+}
+
+int TImage::OffsetX() const { return center_ ? (Width - picture_->Width()) / 2 : 0; }
+int TImage::OffsetY() const { return center_ ? (Height - picture_->Height()) / 2 : 0; }
+
+void TImage::Present()
+{
+    if (Native() && picture_) Native()->Present(picture_->Graphic, OffsetX(), OffsetY());
 }
 
 std::uint32_t TImage::PixelAt(int x, int y) const
 {
     TGraphic* graphic = picture_->Graphic;
-    auto* widget = static_cast<ImageWidget*>(Widget());
-    if (!graphic || graphic->Empty() || !widget) return TCanvas::NoPixel;
-    const QPoint at = QPoint(x, y) - widget->Offset();
+    if (!graphic || graphic->Empty() || !Native()) return TCanvas::NoPixel;
+    const int atX = x - OffsetX(), atY = y - OffsetY();
     const TPixelBuffer& pixels = graphic->Pixels();
-    if (!pixels.Contains(at.x(), at.y())) return TCanvas::NoPixel;
-    return pixels.Pixel(at.x(), at.y()) & 0xFFFFFFu;
+    if (!pixels.Contains(atX, atY)) return TCanvas::NoPixel;
+    return pixels.Pixel(atX, atY) & 0xFFFFFFu;
 }
 
-void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void TImage::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     RunEventHandler([&] {
         if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
     });
 }
 
-void TImage::DblClick()
+void TImage::NativeDoubleClicked()
 {
     RunEventHandler([&] {
         if (OnDblClick) OnDblClick(this);
     });
 }
 
-void TImage::Click()
+void TImage::NativeClicked()
 {
     RunEventHandler([&] {
         if (OnClick) OnClick(this);

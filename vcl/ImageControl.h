@@ -38,15 +38,22 @@ public:
     // One pixel of the picture as shown, 0xRRGGBB, or TCanvas::NoPixel where nothing is shown.
     std::uint32_t PixelAt(int x, int y) const;
 
+    void SetBounds(int left, int top, int width, int height) override;
     void ReadProperty(const String& name, const TLayoutValue& value) override;
     void BindEvent(const String& event, const TEventHandler& handler) override;
 
-    // Called by the widget, each through the event boundary.
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    void DblClick();
-    void Click();
+    // From the native control, each to its handler through the event boundary.
+    void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void NativeDoubleClicked() override;
+    void NativeClicked() override;
 
 private:
+    // Where the picture's top-left corner is shown.
+    int OffsetX() const;
+    int OffsetY() const;
+    // Hands the picture to the native control again, after a change of it or of its place.
+    void Present();
+
     std::unique_ptr<TPicture> picture_;
     bool center_ = false;
 };

@@ -13,10 +13,11 @@ public:
 
     Property<&TLabel::GetAutoSize, &TLabel::SetAutoSize> AutoSize{this};
     void ReadProperty(const String& name, const TLayoutValue& value) override;
+    // The font the label shows changed, e.g. once it is placed in its parent: it refits.
+    void NativeFontChanged() override;
 
 protected:
     void SetCaption(String caption) override;
-    void FontChanged() override;
 
 private:
     void FitToText();

@@ -1,16 +1,12 @@
-// Progress bars over QProgressBar; the position is kept here so a read gives what was set.
+// Progress bars; the position is kept here so a read gives what was set.
 #include "vcl/ProgressBar.h"
-
-#include <QProgressBar>
 
 #include <algorithm>
 
 TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner)
 {
-    auto* bar = new QProgressBar;
-    bar->setTextVisible(false);
-    AttachWidget(bar);
-    Update();
+    AttachNative(CurrentPlatform().CreateControl(NativeKind::ProgressBar, *this));
+    ShowPosition();
 }
 
 void TProgressBar::SetMin(int value)
@@ -30,21 +26,12 @@ void TProgressBar::SetMax(int value)
 void TProgressBar::SetPosition(int value)
 {
     position_ = std::clamp(value, min_, max_);
-    Update();
+    ShowPosition();
 }
 
-void TProgressBar::StepIt()
+void TProgressBar::ShowPosition()
 {
-    const int next = position_ + step_;
-    SetPosition(next > max_ ? min_ : next);
-}
-
-void TProgressBar::Update()
-{
-    if (auto* bar = static_cast<QProgressBar*>(Widget())) {
-        bar->setRange(min_, max_);
-        bar->setValue(position_);
-    }
+    if (Native()) Native()->SetProgress(min_, max_, position_);
 }
 
 void TProgressBar::ReadProperty(const String& name, const TLayoutValue& value)

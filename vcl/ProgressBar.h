@@ -27,12 +27,10 @@ public:
     // A continuous bar rather than blocks; this look always draws it continuous.
     Property<&TProgressBar::GetSmooth, &TProgressBar::SetSmooth> Smooth{this};
 
-    // Advances by Step, starting again from Min past Max.
-    void StepIt();
     void ReadProperty(const String& name, const TLayoutValue& value) override;
 
 private:
-    void Update();
+    void ShowPosition();
     int min_ = 0, max_ = 100, position_ = 0, step_ = 10;
     bool smooth_ = false;
 };

@@ -1,12 +1,6 @@
 // Pixel rectangles: left and top inclusive, right and bottom exclusive.
 #pragma once
 
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
 struct TRect {
     int Left = 0;
     int Top = 0;
@@ -20,4 +14,3 @@ struct TRect {
 };
 
 constexpr TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
-constexpr TPoint Point(int x, int y) { return TPoint{x, y}; }

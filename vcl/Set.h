@@ -18,13 +18,7 @@ public:
         bits_ |= Bit(e);
         return *this;
     }
-    constexpr TSet& operator>>(E e)
-    {
-        bits_ &= ~Bit(e);
-        return *this;
-    }
     constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
-    constexpr bool Empty() const { return bits_ == 0; }
     friend constexpr bool operator==(TSet a, TSet b) { return a.bits_ == b.bits_; }
 
 private:

@@ -1,19 +1,16 @@
-// Timers over QTimer. Ticks are events of the thread's loop, so they also arrive inside a modal
-// box's nested loop.
+// Timers over the platform's clock, whose ticks are events of the loop, so they also arrive
+// inside a modal box's nested loop.
 #include "vcl/Timer.h"
 
 #include "vcl/EventBoundary.h"
 #include "vcl/Exception.h"
 
-#include <QTimer>
-
-TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(new QTimer)
+TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(CurrentPlatform().CreateTimer([this] { Tick(); }))
 {
-    QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
     Restart();
 }
 
-TTimer::~TTimer() { delete timer_; }
+TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool enabled)
 {
@@ -29,8 +26,8 @@ void TTimer::SetInterval(int interval)
 
 void TTimer::Restart()
 {
-    if (enabled_ && interval_ > 0) timer_->start(interval_);
-    else timer_->stop();
+    if (enabled_ && interval_ > 0) timer_->Start(interval_);
+    else timer_->Stop();
 }
 
 void TTimer::Tick()

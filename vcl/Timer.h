@@ -3,8 +3,9 @@
 
 #include "vcl/Component.h"
 #include "vcl/Events.h"
+#include "vcl/Platform.h"
 
-class QTimer;
+#include <memory>
 
 class TTimer : public TComponent {
     bool GetEnabled() const { return enabled_; }
@@ -31,7 +32,7 @@ public:
 
 private:
     void Restart();
-    QTimer* timer_;
+    std::unique_ptr<NativeTimer> timer_;
     bool enabled_ = true;
     int interval_ = 1000;
 };

@@ -1,4 +1,4 @@
-// Everything the game's own code uses from the layer, in one include. No Qt header comes with it.
+// Everything the game's own code uses from the layer, in one include. No toolkit header comes with it.
 #pragma once
 
 #include "vcl/Application.h"

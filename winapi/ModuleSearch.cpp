@@ -2,14 +2,11 @@
 // the install's library folder; and the record of the last search.
 #include "winapi/ModuleSearch.h"
 
+#include "winapi/ProgramFile.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <system_error>
-
-#ifndef TAVELO_MODULE_SUBDIR
-#define TAVELO_MODULE_SUBDIR "../lib/tavelo"
-#endif
 
 namespace {
 
@@ -51,8 +48,8 @@ std::vector<std::string> ModuleSearchFoldersFor(const std::string& programFolder
     if (!programFolder.empty()) folders.push_back(programFolder);
     if (std::string player = PlayerDataFolder(xdgDataHome, home); !player.empty()) folders.push_back(player);
     const std::filesystem::path subfolder(TAVELO_MODULE_SUBDIR);
-    // The program's folder comes from /proc/self/exe with every link resolved, so its ".." can
-    // be taken away by hand, which makes the folder readable in a message.
+    // The program's folder comes with every link resolved (ProgramFilePath), so its ".." can be
+    // taken away by hand, which makes the folder readable in a message.
     if (!programFolder.empty() && !subfolder.empty())
         folders.push_back((std::filesystem::path(programFolder) / subfolder).lexically_normal().string());
     return folders;
@@ -60,9 +57,8 @@ std::vector<std::string> ModuleSearchFoldersFor(const std::string& programFolder
 
 std::vector<std::string> DefaultModuleSearchFolders()
 {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string own = error ? std::string() : program.parent_path().string();
+    const std::string program = ProgramFilePath();
+    const std::string own = program.empty() ? std::string() : std::filesystem::path(program).parent_path().string();
     return ModuleSearchFoldersFor(own, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 

@@ -2,6 +2,7 @@
 // and at 1x exactly the 100 x 100 bitmap the game draws. Run once per scale (CTest sets
 // QT_SCALE_FACTOR and EXPECTED_PIXEL_RATIO).
 #include "tests/support/GameWindow.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -17,7 +18,7 @@ TEST_F(PreviewSharpness, ThePreviewShowsTheWholePictureAtTheScreensPixels)
 {
     const char* expected = std::getenv("EXPECTED_PIXEL_RATIO");
     ASSERT_NE(expected, nullptr) << "EXPECTED_PIXEL_RATIO must name the scale this run is for";
-    QWidget* preview = Form1->Image2->Widget();
+    QWidget* preview = QtWidgetOf(Form1->Image2);
     const qreal ratio = preview->devicePixelRatioF();
     ASSERT_EQ(ratio, std::atof(expected));
 

@@ -5,6 +5,7 @@
 // real protocol requests, the ones a compositor's window menu or shortcut would make.
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -124,7 +125,7 @@ using WaylandGame = GameWindowTest;
 TEST_F(WaylandGame, NothingDoneToTheWindowOrItsBoxesEndsTheGameOrResizesIt)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
-    QWidget* client = Form1->Widget();
+    QWidget* client = QtWidgetOf(Form1);
     QWidget* window = client->window();
     EXPECT_EQ(client->size(), QSize(448, 323));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -144,7 +145,7 @@ TEST_F(WaylandGame, NothingDoneToTheWindowOrItsBoxesEndsTheGameOrResizesIt)
         EXPECT_EQ(box->size(), boxSize);
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
-    QTest::mouseDClick(Form1->Image2->Widget(), Qt::LeftButton);
+    QTest::mouseDClick(QtWidgetOf(Form1->Image2), Qt::LeftButton);
     EXPECT_TRUE(boxSeen);
 
     // The toplevel's maximise request, as the title bar's button makes it, then the widget's own.
@@ -166,7 +167,7 @@ namespace {
 // strip and exactly the buttons the design gives them, the form's client area as on X11.
 TEST_F(WaylandGame, WindowsDrawTheirOwnTitleStripWithTheDesignedButtons)
 {
-    QWidget* client = Form1->Widget();
+    QWidget* client = QtWidgetOf(Form1);
     QWidget* window = client->window();
     ASSERT_NE(window, client) << "no frame of our own around the client area";
     ASSERT_NE(TitleStrip(window), nullptr);
@@ -175,8 +176,8 @@ TEST_F(WaylandGame, WindowsDrawTheirOwnTitleStripWithTheDesignedButtons)
     EXPECT_EQ(client->geometry(), QRect(0, StripHeight, 448, 323));
     EXPECT_EQ(window->size(), QSize(448, 323 + StripHeight));
     EXPECT_EQ(TitleStrip(window)->geometry(), QRect(0, 0, 448, StripHeight));
-    EXPECT_EQ(Form1->Button1->Widget()->mapTo(window, QPoint(0, 0)),
-              Form1->Button1->Widget()->pos() + QPoint(0, StripHeight));
+    EXPECT_EQ(QtWidgetOf(Form1->Button1)->mapTo(window, QPoint(0, 0)),
+              QtWidgetOf(Form1->Button1)->pos() + QPoint(0, StripHeight));
     EXPECT_EQ(StripButtons(window), (std::set<std::string>{"minimise", "close"}));
     EXPECT_EQ(window->windowTitle().toStdString(), Form1->Caption);
     auto* icon = TitleStrip(window)->findChild<QLabel*>("icon");
@@ -199,7 +200,7 @@ TEST_F(WaylandGame, WindowsDrawTheirOwnTitleStripWithTheDesignedButtons)
         // The strip's close button gives the box's close answer, as its close box would.
         ClickStripButton(box, "close");
     });
-    QTest::mouseDClick(Form1->Image2->Widget(), Qt::LeftButton);
+    QTest::mouseDClick(QtWidgetOf(Form1->Image2), Qt::LeftButton);
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -208,7 +209,7 @@ TEST_F(WaylandGame, WindowsDrawTheirOwnTitleStripWithTheDesignedButtons)
 // stays as it was, the round goes on.
 TEST_F(WaylandGame, TheStripsMinimiseButtonMinimisesAndTheRoundGoesOn)
 {
-    QWidget* window = Form1->Widget()->window();
+    QWidget* window = QtWidgetOf(Form1)->window();
     PressStart();
     bool minimised = false;
     const auto connection = QObject::connect(window->windowHandle(), &QWindow::windowStateChanged,
@@ -217,7 +218,7 @@ TEST_F(WaylandGame, TheStripsMinimiseButtonMinimisesAndTheRoundGoesOn)
     EXPECT_TRUE(WaitFor([&] { return minimised; }));
     QObject::disconnect(connection);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Form1->Widget()->size(), QSize(448, 323));
+    EXPECT_EQ(QtWidgetOf(Form1)->size(), QSize(448, 323));
     Ticks(1);
     EXPECT_EQ(Form1->ProgressBar1->Position, 1);
     EXPECT_EQ(ControlsNow(), Playing);
@@ -238,8 +239,8 @@ TEST_F(WaylandGame, TheStripsCloseButtonEndsTheGameAsTheCloseBoxDoes)
             return false;
         }
     } counter(&closes);
-    Form1->Widget()->installEventFilter(&counter);
-    QWidget* window = Form1->Widget()->window();
+    QtWidgetOf(Form1)->installEventFilter(&counter);
+    QWidget* window = QtWidgetOf(Form1)->window();
 
     bool gaveUp = false;
     QTimer watchdog;

@@ -2,6 +2,7 @@
 // No and the close box leave behind.
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QWidget>
 
@@ -104,8 +105,8 @@ TEST_P(RefusingARetry, LeavesOnlyExit)
 
     EXPECT_EQ(ControlsNow(), Stalled);
     EXPECT_EQ(Form1->ProgressBar1->Position, 300);
-    EXPECT_TRUE(Form1->Button2->Widget()->isEnabled());
-    EXPECT_TRUE(Form1->Image2->Widget()->isEnabled());
+    EXPECT_TRUE(QtWidgetOf(Form1->Button2)->isEnabled());
+    EXPECT_TRUE(QtWidgetOf(Form1->Image2)->isEnabled());
 
     PressStart();
     ClickCell(0, 0);

@@ -3,6 +3,7 @@
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
 #include "winapi/ModuleData.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QEvent>
 #include <QTest>
@@ -23,8 +24,8 @@ struct Leaving {
 void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.Name; }
 
 const Leaving Ways[] = {
-    {"TheExitButton", [] { QTest::mouseClick(Form1->Button2->Widget(), Qt::LeftButton); }, true},
-    {"TheCloseBox", [] { Form1->Widget()->close(); }, false},
+    {"TheExitButton", [] { QTest::mouseClick(QtWidgetOf(Form1->Button2), Qt::LeftButton); }, true},
+    {"TheCloseBox", [] { QtWidgetOf(Form1)->close(); }, false},
 };
 
 // Notes what the window still holds at the moment it is asked to close.
@@ -61,7 +62,7 @@ TEST_P(LeavingTheGame, EndsTheLoop)
     ASSERT_TRUE(IsLiveModule(library));
     ASSERT_NE(Form1->LevelPicture, nullptr);
     CloseWatcher watcher(library);
-    Form1->Widget()->installEventFilter(&watcher);
+    QtWidgetOf(Form1)->installEventFilter(&watcher);
 
     bool gaveUp = false;
     QTimer watchdog;

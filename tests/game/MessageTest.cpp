@@ -1,6 +1,7 @@
 // The four messages exactly as the game shows them, and the preview's joke in every state.
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QTest>
 #include <QWidget>
@@ -10,7 +11,7 @@
 
 namespace {
 
-void DoubleClickPreview() { QTest::mouseDClick(Form1->Image2->Widget(), Qt::LeftButton); }
+void DoubleClickPreview() { QTest::mouseDClick(QtWidgetOf(Form1->Image2), Qt::LeftButton); }
 
 struct Message {
     const char* Name;

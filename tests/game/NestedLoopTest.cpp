@@ -1,6 +1,7 @@
 // The real boxes and the real clock together: the preview's message stays open while the clock
 // runs out inside its loop, the time-up question opens over it and is answered from the keyboard.
 #include "tests/support/GameWindow.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -114,7 +115,7 @@ TEST_F(NestedLoops, TheClockRunsOutUnderThePreviewsMessageAndTheQuestionOpensOve
              return true;
          }},
     });
-    QTest::mouseDClick(Form1->Image2->Widget(), Qt::LeftButton);  // returns when its box closes
+    QTest::mouseDClick(QtWidgetOf(Form1->Image2), Qt::LeftButton);  // returns when its box closes
     SetMessageBoxHandler(seam);
 
     ASSERT_TRUE(player.Done());

@@ -2,6 +2,7 @@
 // points whether or not a tile moves, and that a double-click is two presses.
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QTest>
 #include <QWidget>
@@ -32,7 +33,7 @@ constexpr int PastTheLastColumn = 296;
 // with x = -5, which truncates to column 0; a floor would give column -1, off the board.
 void RightPressLeftOfThePlayArea()
 {
-    QWidget* playArea = Form1->Image1->Widget();
+    QWidget* playArea = QtWidgetOf(Form1->Image1);
     const QPoint emptyCell = CellCentre(3, 1, 2);
     const QPoint outside(-5, CellCentre(3, 0, 2).y());
     QTest::mousePress(playArea, Qt::LeftButton, {}, emptyCell);
@@ -105,7 +106,7 @@ TEST_F(PlayAreaDoubleClick, IsTwoPresses)
     expected.TryMoveTile(2, 1);
     const int score = Score();
 
-    QTest::mouseDClick(Form1->Image1->Widget(), Qt::LeftButton, {}, CellCentre(3, 2, 1));
+    QTest::mouseDClick(QtWidgetOf(Form1->Image1), Qt::LeftButton, {}, CellCentre(3, 2, 1));
 
     EXPECT_TRUE(SameBoard(*Form1, expected));
     EXPECT_EQ(ClickCount, 2);

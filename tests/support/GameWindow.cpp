@@ -4,6 +4,7 @@
 #include "vcl/BitmapLoadReport.h"
 #include "picture/CellGeometry.h"
 #include "puzzle/LevelTable.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -24,8 +25,8 @@ UsableControls ControlsNow()
 {
     const UsableControls controls{Form1->Button1->Enabled, Form1->Image1->Enabled, Form1->Timer1->Enabled};
     // A property that says enabled over a widget that is not would let the player down unseen.
-    EXPECT_EQ(Form1->Button1->Widget()->isEnabled(), controls.Start);
-    EXPECT_EQ(Form1->Image1->Widget()->isEnabled(), controls.PlayArea);
+    EXPECT_EQ(QtWidgetOf(Form1->Button1)->isEnabled(), controls.Start);
+    EXPECT_EQ(QtWidgetOf(Form1->Image1)->isEnabled(), controls.PlayArea);
     return controls;
 }
 
@@ -42,13 +43,13 @@ void CreateGameWindow()
     ASSERT_NE(Form1, nullptr);
     Form1->Timer1->Interval = 0;  // Tick() alone drives the clock
     Form1->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(Form1)));
 }
 
 // The window frees its picture and library itself when it goes.
 void DestroyGameWindow() { Application->DestroyForms(); }
 
-void PressStart() { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); }
+void PressStart() { QTest::mouseClick(QtWidgetOf(Form1->Button1), Qt::LeftButton); }
 
 QPoint CellCentre(int gridSize, int column, int row)
 {
@@ -56,7 +57,7 @@ QPoint CellCentre(int gridSize, int column, int row)
     return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
 }
 
-void ClickPlayArea(QPoint at, Qt::MouseButton button) { QTest::mouseClick(Form1->Image1->Widget(), button, {}, at); }
+void ClickPlayArea(QPoint at, Qt::MouseButton button) { QTest::mouseClick(QtWidgetOf(Form1->Image1), button, {}, at); }
 
 void ClickCell(int column, int row, Qt::MouseButton button)
 {
@@ -138,8 +139,8 @@ WindowSnapshot SnapshotNow()
             ClickCount,
             Form1->GridSize,
             *Form1,
-            Form1->Image1->Widget()->grab().toImage(),
-            Form1->Image2->Widget()->grab().toImage()};
+            QtWidgetOf(Form1->Image1)->grab().toImage(),
+            QtWidgetOf(Form1->Image2)->grab().toImage()};
 }
 
 ::testing::AssertionResult SameSnapshot(const WindowSnapshot& after, const WindowSnapshot& before)

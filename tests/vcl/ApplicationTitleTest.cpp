@@ -25,13 +25,17 @@ TEST(ApplicationTitle, FollowsTheFileNameRule)
         {"/usr/bin/", ""},
         {"ÉCOLE.EXE", "École"},  // letters beyond ASCII lower too
         {"퍼즐게임.exe", "퍼즐게임"},
+        {"ŻÓŁW", "Żółw"},           // Latin-1 and Latin Extended-A capitals
+        {"ΠΑΖΛ.EXE", "Παζλ"},        // Greek
+        {"ИГРА", "Игра"},            // Cyrillic
+        {"ÄÖ\xff\xc3Z", "Äö\xff\xc3z"},  // bytes that are no UTF-8 character stay as they are
     };
     for (const auto& [path, title] : cases) EXPECT_EQ(ApplicationTitleFromPath(path), title) << path;
 }
 
 TEST(ApplicationTitle, DefaultsToTheRunningProgramsName)
 {
-    EXPECT_EQ(static_cast<String>(Application->Title), "vcl_tests");
+    EXPECT_EQ(static_cast<String>(Application->Title), "vcl_core_tests");
 }
 
 }  // namespace

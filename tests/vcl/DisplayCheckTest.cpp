@@ -1,5 +1,5 @@
 // Deciding, before Qt starts, whether a window can be shown, and what to say when it cannot.
-#include "vcl/DisplayCheck.h"
+#include "vcl/qt/DisplayCheck.h"
 
 #include <gtest/gtest.h>
 

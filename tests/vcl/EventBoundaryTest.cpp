@@ -7,6 +7,7 @@
 #include "vcl/FormBinding.h"
 #include "vcl/ImageControl.h"
 #include "vcl/Timer.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -79,12 +80,12 @@ end)",
     }
 };
 
-void Click(TButton* button) { static_cast<QPushButton*>(button->Widget())->click(); }
+void Click(TButton* button) { static_cast<QPushButton*>(QtWidgetOf(button))->click(); }
 
 void SendMouse(TImage* image, QEvent::Type type)
 {
     QMouseEvent event(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(image->Widget(), &event);
+    QApplication::sendEvent(QtWidgetOf(image), &event);
 }
 
 struct Thrown {

@@ -4,6 +4,7 @@
 #include "vcl/FormBinding.h"
 #include "vcl/ImageControl.h"
 #include "vcl/Panels.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QApplication>
 #include <QTest>
@@ -65,12 +66,12 @@ protected:
 end)",
                                   "play.dfm");
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(&form)));
     }
 
     // A point given relative to the image, in the window's coordinates.
-    QPoint At(int x, int y) const { return form.Image1->Widget()->mapTo(form.Widget(), QPoint(x, y)); }
-    QWindow* Window() const { return form.Widget()->windowHandle(); }
+    QPoint At(int x, int y) const { return QtWidgetOf(form.Image1)->mapTo(QtWidgetOf(&form), QPoint(x, y)); }
+    QWindow* Window() const { return QtWidgetOf(&form)->windowHandle(); }
 
     TPlayForm form{nullptr};
 };
@@ -141,7 +142,7 @@ protected:
 TEST_F(ImageMouse, DrawingRepaintsOnlyWhenTheLoopRuns)
 {
     PaintCounter counter;
-    form.Image1->Widget()->installEventFilter(&counter);
+    QtWidgetOf(form.Image1)->installEventFilter(&counter);
     QApplication::processEvents();
     counter.Paints = 0;
 

@@ -8,6 +8,7 @@
 #include "vcl/Label.h"
 #include "vcl/Panels.h"
 #include "vcl/Timer.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QPushButton>
 
@@ -104,15 +105,15 @@ TEST(Layout, AGoodLayoutBuildsTheFormAndBindsItsHandlers)
     EXPECT_EQ(form.FindComponent("Button1"), form.Button1);
     EXPECT_EQ(form.Button1->Parent, form.Panel1);
     EXPECT_EQ(form.Panel1->Parent, &form);
-    EXPECT_EQ(form.Button1->Widget()->parentWidget(), form.Panel1->Widget());
-    EXPECT_EQ(form.Button1->Widget()->geometry(), QRect(5, 6, 50, 20));
-    EXPECT_EQ(static_cast<QPushButton*>(form.Button1->Widget())->text(), QString::fromUtf8("시  작"));
+    EXPECT_EQ(QtWidgetOf(form.Button1)->parentWidget(), QtWidgetOf(form.Panel1));
+    EXPECT_EQ(QtWidgetOf(form.Button1)->geometry(), QRect(5, 6, 50, 20));
+    EXPECT_EQ(static_cast<QPushButton*>(QtWidgetOf(form.Button1))->text(), QString::fromUtf8("시  작"));
     EXPECT_EQ(form.Panel1->BevelWidth, 2);
     EXPECT_FALSE(form.Timer1->Enabled);
     EXPECT_EQ(form.Timer1->Interval, 250);
     EXPECT_EQ(form.Created, 1);
 
-    static_cast<QPushButton*>(form.Button1->Widget())->click();
+    static_cast<QPushButton*>(QtWidgetOf(form.Button1))->click();
     EXPECT_EQ(form.Clicks, 1);
 }
 

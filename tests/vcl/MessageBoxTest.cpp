@@ -7,6 +7,7 @@
 #include "vcl/FormBinding.h"
 #include "tests/support/ModalBox.h"
 #include "vcl/Timer.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -75,17 +76,6 @@ TEST(MessageBoxes, AConfirmationAsksYesOrNo)
         EXPECT_EQ(box.Buttons[static_cast<std::size_t>(box.EscapeButton)].Result, mrNo);
         EXPECT_EQ(box.CloseResult, mrCancel);
     }
-}
-
-TEST(MessageBoxes, OkAndCancelMakeOkTheDefaultAndCancelTheEscape)
-{
-    BoxRecorder boxes;
-    MessageDlg("?", mtWarning, {mbCancel, mbOK}, 0);
-    const TMessageBox& box = boxes.Boxes.at(0);
-    EXPECT_EQ(box.Caption, "Warning");
-    EXPECT_EQ(box.Buttons, (std::vector<TMessageBoxButton>{{"OK", mrOk}, {"Cancel", mrCancel}}));
-    EXPECT_EQ(box.DefaultButton, 0);
-    EXPECT_EQ(box.EscapeButton, 1);
 }
 
 struct Answer {
@@ -181,9 +171,9 @@ public:
 // Clicks the button through the window system, as a player's click arrives.
 void ClickAsPlayer(TClockForm& form)
 {
-    QWidget* button = form.Button1->Widget();
-    QTest::mouseClick(form.Widget()->windowHandle(), Qt::LeftButton, {},
-                      button->mapTo(form.Widget(), button->rect().center()));
+    QWidget* button = QtWidgetOf(form.Button1);
+    QTest::mouseClick(QtWidgetOf(&form)->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(QtWidgetOf(&form), button->rect().center()));
 }
 
 TEST_F(RealDialogs, WhileABoxIsOpenTheClockTicksAndTheWindowTakesNoClicks)
@@ -207,7 +197,7 @@ TEST_F(RealDialogs, WhileABoxIsOpenTheClockTicksAndTheWindowTakesNoClicks)
 end)",
                               "clock.dfm");
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(&form)));
     ClickAsPlayer(form);
     ASSERT_EQ(form.Clicks, 1) << "the click path itself must work";
 

@@ -3,6 +3,7 @@
 #include "vcl/Label.h"
 #include "vcl/ProgressBar.h"
 #include "vcl/Timer.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QProgressBar>
 #include <QWidget>
@@ -32,9 +33,9 @@ TEST(Property, EnabledReachesTheWidget)
     ASSERT_TRUE(button.Enabled);
     button.Enabled = false;
     EXPECT_FALSE(button.Enabled);
-    EXPECT_FALSE(button.Widget()->isEnabled());
+    EXPECT_FALSE(QtWidgetOf(&button)->isEnabled());
     button.Enabled = !button.Enabled;
-    EXPECT_TRUE(button.Widget()->isEnabled());
+    EXPECT_TRUE(QtWidgetOf(&button)->isEnabled());
 }
 
 TEST(ProgressBar, PositionStaysInsideTheRangeAndShowsOnTheBar)
@@ -50,20 +51,10 @@ TEST(ProgressBar, PositionStaysInsideTheRangeAndShowsOnTheBar)
     bar.Position = -4;
     EXPECT_EQ(bar.Position, 0);
     bar.Position = 120;
-    const auto* widget = static_cast<QProgressBar*>(bar.Widget());
+    const auto* widget = static_cast<QProgressBar*>(QtWidgetOf(&bar));
     EXPECT_EQ(widget->minimum(), 0);
     EXPECT_EQ(widget->maximum(), 300);
     EXPECT_EQ(widget->value(), 120);
-}
-
-TEST(ProgressBar, StepItAdvancesByStep)
-{
-    TProgressBar bar(nullptr);
-    bar.Max = 3;
-    bar.Step = 1;
-    bar.StepIt();
-    bar.StepIt();
-    EXPECT_EQ(bar.Position, 2);
 }
 
 TEST(Timer, TicksOnlyWhileEnabled)

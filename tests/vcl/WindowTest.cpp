@@ -1,6 +1,7 @@
 // The game window built from the program's own layout: every control where it belongs, with its
 // texts and settings, the window's size and look, and the ways it closes.
 #include "Unit1.h"
+#include "vcl/qt/QtWidgetOf.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -68,21 +69,21 @@ TEST_F(Window, EveryControlStandsWhereTheDesignPutsIt)
         TWinControl* parent = control->Parent;
         ASSERT_NE(parent, nullptr);
         EXPECT_EQ(parent->Name, row.Parent);
-        EXPECT_EQ(control->Widget()->parentWidget(), parent->Widget());
+        EXPECT_EQ(QtWidgetOf(control)->parentWidget(), QtWidgetOf(parent));
         EXPECT_EQ(static_cast<String>(control->Caption), row.Caption);
         EXPECT_EQ(control->Left, row.Left);
         EXPECT_EQ(control->Top, row.Top);
-        EXPECT_EQ(control->Widget()->pos(), QPoint(row.Left, row.Top));
+        EXPECT_EQ(QtWidgetOf(control)->pos(), QPoint(row.Left, row.Top));
         if (row.Class == String("TLabel")) {
             if (*row.Caption) {
-                const QFontMetrics metrics(control->Widget()->font());
+                const QFontMetrics metrics(QtWidgetOf(control)->font());
                 EXPECT_EQ(control->Width, metrics.horizontalAdvance(QString::fromUtf8(row.Caption)));
                 EXPECT_EQ(control->Height, metrics.height());
             }
         } else {
             EXPECT_EQ(control->Width, row.Width);
             EXPECT_EQ(control->Height, row.Height);
-            EXPECT_EQ(control->Widget()->size(), QSize(row.Width, row.Height));
+            EXPECT_EQ(QtWidgetOf(control)->size(), QSize(row.Width, row.Height));
         }
         if (row.TabOrder >= 0) {
             EXPECT_EQ(dynamic_cast<TWinControl*>(control)->TabOrder, row.TabOrder);
@@ -108,7 +109,7 @@ TEST_F(Window, TheFieldsAreTheLayoutsComponents)
 
 TEST_F(Window, TheWindowHasItsCaptionFixedSizeAndTitleBarButtons)
 {
-    QWidget* window = Form1->Widget();
+    QWidget* window = QtWidgetOf(Form1);
     EXPECT_EQ(static_cast<String>(Form1->Caption), "Tavelo ^^");
     EXPECT_EQ(window->windowTitle(), "Tavelo ^^");
     EXPECT_EQ(Form1->Width, 456);
@@ -132,16 +133,16 @@ TEST_F(Window, TheWindowHasItsCaptionFixedSizeAndTitleBarButtons)
 TEST_F(Window, ControlsStartAsDesigned)
 {
     EXPECT_FALSE(Form1->Button3->Visible);
-    EXPECT_TRUE(Form1->Button3->Widget()->isHidden());
+    EXPECT_TRUE(QtWidgetOf(Form1->Button3)->isHidden());
     EXPECT_TRUE(Form1->Button1->Visible);
     EXPECT_EQ(Form1->Image1->Cursor, crHandPoint);
-    EXPECT_EQ(Form1->Image1->Widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(QtWidgetOf(Form1->Image1)->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(Form1->ProgressBar1->Min, 0);
     EXPECT_EQ(Form1->ProgressBar1->Max, 300);
     EXPECT_EQ(Form1->ProgressBar1->Position, 0);
     EXPECT_TRUE(Form1->ProgressBar1->Smooth);
     EXPECT_EQ(Form1->ProgressBar1->Step, 1);
-    EXPECT_EQ(static_cast<QProgressBar*>(Form1->ProgressBar1->Widget())->maximum(), 300);
+    EXPECT_EQ(static_cast<QProgressBar*>(QtWidgetOf(Form1->ProgressBar1))->maximum(), 300);
     EXPECT_EQ(Form1->Panel1->BevelWidth, 3);
     EXPECT_EQ(Form1->Panel2->BevelWidth, 3);
     EXPECT_FALSE(Form1->Timer1->Enabled);
@@ -159,14 +160,14 @@ TEST_F(Window, FormCreateSetsUpTheGame)
 
 TEST_F(Window, KoreanCaptionsUseAFontThatHasTheirLetters)
 {
-    EXPECT_EQ(Form1->Widget()->font().pixelSize(), 11);
-    EXPECT_EQ(Form1->Button3->Widget()->font().pixelSize(), 7);
+    EXPECT_EQ(QtWidgetOf(Form1)->font().pixelSize(), 11);
+    EXPECT_EQ(QtWidgetOf(Form1->Button3)->font().pixelSize(), 7);
     for (TLabel* label : {Form1->Label1, Form1->Label3, Form1->Label5}) {
-        const QRawFont font = QRawFont::fromFont(label->Widget()->font());
+        const QRawFont font = QRawFont::fromFont(QtWidgetOf(label)->font());
         for (const QChar c : QString::fromStdString(label->Caption)) EXPECT_TRUE(font.supportsCharacter(c)) << label->Name;
     }
     const QString group = QString::fromStdString(Form1->GroupBox1->Caption);
-    const QRawFont font = QRawFont::fromFont(Form1->GroupBox1->Widget()->font());
+    const QRawFont font = QRawFont::fromFont(QtWidgetOf(Form1->GroupBox1)->font());
     for (const QChar c : group.trimmed()) EXPECT_TRUE(font.supportsCharacter(c));
 }
 
@@ -183,7 +184,7 @@ TEST_F(Window, TheTitlePictureIsCentredInThePlayArea)
         EXPECT_EQ(Form1->Image1->PixelAt(16 + x, 76 + y), picture.Pixel(x, y) & 0xFFFFFFu) << x << "," << y;
     EXPECT_EQ(Form1->Image1->PixelAt(15, 75), TCanvas::NoPixel);
 
-    const QImage shown = Form1->Image1->Widget()->grab().toImage();
+    const QImage shown = QtWidgetOf(Form1->Image1)->grab().toImage();
     EXPECT_EQ(shown.pixel(16, 76), picture.Pixel(0, 0));
     EXPECT_EQ(shown.pixel(16 + 267, 76 + 147), picture.Pixel(267, 147));
     EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFFu, ButtonFaceRgb);
@@ -198,20 +199,20 @@ TEST_F(Window, LabelsGrowWithTheirText)
     Form1->Label6->Caption = "-19995";
     EXPECT_GT(Form1->Label6->Width, score);
     Form1->Label4->Caption = "1 판";
-    const QFontMetrics metrics(Form1->Label4->Widget()->font());
+    const QFontMetrics metrics(QtWidgetOf(Form1->Label4)->font());
     EXPECT_EQ(Form1->Label4->Width, metrics.horizontalAdvance(QString::fromUtf8("1 판")));
 }
 
 TEST_F(Window, TabGoesFromStartToExit)
 {
-    EXPECT_EQ(Form1->Button1->Widget()->nextInFocusChain(), Form1->Button2->Widget());
+    EXPECT_EQ(QtWidgetOf(Form1->Button1)->nextInFocusChain(), QtWidgetOf(Form1->Button2));
 }
 
 TEST_F(Window, ShownItStandsInTheMiddleOfTheScreen)
 {
     Form1->Show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint outerCentre = Form1->Widget()->pos() + QPoint(456 / 2, 350 / 2);
+    const QPoint outerCentre = QtWidgetOf(Form1)->pos() + QPoint(456 / 2, 350 / 2);
     EXPECT_LE(std::abs(outerCentre.x() - screen.center().x()), 2);
     EXPECT_LE(std::abs(outerCentre.y() - screen.center().y()), 2);
     Form1->Hide();
@@ -225,8 +226,8 @@ struct Closing {
 TEST_F(Window, ExitAndTheCloseBoxBothEndTheLoop)
 {
     const Closing ways[] = {
-        {"the Exit button", [] { static_cast<QPushButton*>(Form1->Button2->Widget())->click(); }},
-        {"the close box", [] { Form1->Widget()->close(); }},
+        {"the Exit button", [] { static_cast<QPushButton*>(QtWidgetOf(Form1->Button2))->click(); }},
+        {"the close box", [] { QtWidgetOf(Form1)->close(); }},
     };
     for (const auto& [how, close] : ways) {
         if (!Form1) Application->CreateForm(Form1);

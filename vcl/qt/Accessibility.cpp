@@ -1,6 +1,6 @@
 // The widgets are marked with a property that one accessibility factory reads, so the classes
 // behind them stay private to their files.
-#include "vcl/Accessibility.h"
+#include "vcl/qt/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 // A window held at its size on Wayland by its own hand rather than by limits the compositor
 // could contradict.
-#include "vcl/WindowSize.h"
+#include "vcl/qt/WindowSize.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Signals turned into events through a pipe that a QSocketNotifier watches.
-#include "vcl/QuitSignals.h"
+#include "vcl/qt/QuitSignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,5 +1,5 @@
 // The buffer's rows are 0xFFRRGGBB words, which is Qt's RGB32 layout, so Qt reads them in place.
-#include "vcl/PixelBufferImage.h"
+#include "vcl/qt/PixelBufferImage.h"
 
 QImage ScreenImageOf(const TPixelBuffer& pixels, qreal ratio)
 {

@@ -1,5 +1,5 @@
 // The application id comes from the build (VCL_APPLICATION_ID), so the stand-in names no program.
-#include "vcl/DesktopSession.h"
+#include "vcl/qt/DesktopSession.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-// Showing a pixel buffer with Qt; included only by the layer's Qt-side sources.
+// Showing a pixel buffer with Qt; for the Qt backend's own sources.
 #pragma once
 
 #include "vcl/PixelBuffer.h"

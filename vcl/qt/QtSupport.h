@@ -1,8 +1,8 @@
-// Conversions from the layer's values to Qt's; included only by the layer's own sources.
+// Conversions from the stand-in's values to Qt's; for the Qt backend's own sources.
 #pragma once
 
 #include "vcl/Color.h"
-#include "vcl/Control.h"
+#include "vcl/Platform.h"
 #include "vcl/Font.h"
 
 #include <QColor>
@@ -10,7 +10,6 @@
 #include <QString>
 
 QFont ToQtFont(const TFont& font);
-Qt::CursorShape ToQtCursor(TCursor cursor);
 inline QColor ToQtColor(TColor color) { return QColor::fromRgb(0xFF000000u | ColorToRgb(color)); }
 inline QString ToQt(const String& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline String FromQt(const QString& text) { return text.toUtf8().toStdString(); }

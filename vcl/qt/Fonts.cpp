@@ -1,6 +1,6 @@
 // The layouts name the classic dialog font, which is not installed here; it maps to a real
 // sans-serif font that has Hangul, so the Korean captions show as text, not boxes.
-#include "vcl/QtSupport.h"
+#include "vcl/qt/QtSupport.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Judged from the environment alone. Probing the X server first was tried and dropped: a
 // connection opened and closed just before Qt opens its own makes the server slow to accept,
 // and now and then refuse, the next one.
-#include "vcl/DisplayCheck.h"
+#include "vcl/qt/DisplayCheck.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // The strip follows the window's title and icon as they change, and acts on the window through
 // the same requests the compositor's own frame would send.
-#include "vcl/WaylandTitleBar.h"
+#include "vcl/qt/WaylandTitleBar.h"
 
-#include "vcl/WindowSize.h"
+#include "vcl/qt/WindowSize.h"
 
 #include <QApplication>
 #include <QCoreApplication>

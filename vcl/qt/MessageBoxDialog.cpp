@@ -1,9 +1,10 @@
 // The real message box: a Qt dialog run with exec(), so the caller waits in a nested loop while
 // timers go on ticking and the main window, blocked by the application-modal box, takes no input.
 #include "vcl/Dialogs.h"
-#include "vcl/QtSupport.h"
-#include "vcl/WaylandTitleBar.h"
-#include "vcl/WindowSize.h"
+#include "vcl/qt/QtPlatform.h"
+#include "vcl/qt/QtSupport.h"
+#include "vcl/qt/WaylandTitleBar.h"
+#include "vcl/qt/WindowSize.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,8 +25,6 @@ namespace {
 QStyle::StandardPixmap PixmapOf(TMessageBoxIcon icon)
 {
     switch (icon) {
-    case TMessageBoxIcon::Information: return QStyle::SP_MessageBoxInformation;
-    case TMessageBoxIcon::Warning: return QStyle::SP_MessageBoxWarning;
     case TMessageBoxIcon::Error: return QStyle::SP_MessageBoxCritical;
     case TMessageBoxIcon::Question: return QStyle::SP_MessageBoxQuestion;
     case TMessageBoxIcon::None: break;
@@ -38,9 +37,8 @@ QStyle::StandardPixmap PixmapOf(TMessageBoxIcon icon)
 QString ButtonText(const TMessageBoxButton& button)
 {
     static constexpr std::pair<TModalResult, QDialogButtonBox::StandardButton> standard[] = {
-        {mrOk, QDialogButtonBox::Ok},       {mrCancel, QDialogButtonBox::Cancel}, {mrYes, QDialogButtonBox::Yes},
-        {mrNo, QDialogButtonBox::No},       {mrAbort, QDialogButtonBox::Abort},   {mrRetry, QDialogButtonBox::Retry},
-        {mrIgnore, QDialogButtonBox::Ignore},
+        {mrOk, QDialogButtonBox::Ok}, {mrCancel, QDialogButtonBox::Cancel}, {mrYes, QDialogButtonBox::Yes},
+        {mrNo, QDialogButtonBox::No},
     };
     for (const auto& [result, kind] : standard) {
         if (result != button.Result) continue;

@@ -1,6 +1,6 @@
-#include "vcl/WaylandFrame.h"
+#include "vcl/qt/WaylandFrame.h"
 
-#include "vcl/WaylandTitleBar.h"
+#include "vcl/qt/WaylandTitleBar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
