@@ -1,7 +1,7 @@
 // The neutral stand-in over the seam: a form built from its layout hands every setting to its
 // native controls, and what the natives report reaches the handlers through the event boundary.
 #include "tests/support/BoxRecorder.h"
-#include "tests/vcl/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 #include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/FormBinding.h"

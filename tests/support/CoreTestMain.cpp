@@ -1,6 +1,6 @@
 // The neutral stand-in's test program: no toolkit, no display; a recording platform stands in
 // for the backend.
-#include "tests/vcl/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Natives that only remember; a window is a control with a few more settings.
-#include "tests/vcl/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 #include "vcl/Exception.h"
 
