@@ -12,7 +12,7 @@
 
 TBitmap::TBitmap() : Canvas(new TCanvas(this))
 {
-    Canvas->OnChange = [this] { Changed(); };
+    Canvas->OnChange = [this] { Changed(Canvas->LastChange()); };
 }
 
 TBitmap::~TBitmap() { delete Canvas; }

@@ -26,6 +26,7 @@ void TCanvas::FillRect(const TRect& rect)
 {
     ForgetStretchSource();
     FillPixels(owner_->WritablePixels(), rect, 0xFF000000u | ColorToRgb(Brush->Color));
+    lastChange_ = rect;
     Changed();
 }
 
@@ -42,6 +43,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
         CopyPixels(to, dest, from, sourceRect);
     else
         StretchPixels(to, dest, from, sourceRect);
+    lastChange_ = dest;
     Changed();
 }
 
@@ -52,6 +54,7 @@ void TCanvas::StretchDraw(const TRect& rect, TBitmap* bitmap)
     StretchPixels(owner_->WritablePixels(), rect, *source, {0, 0, source->Width(), source->Height()});
     stretchSource_ = std::move(source);
     stretchDest_ = rect;
+    lastChange_ = rect;
     Changed();
 }
 

@@ -40,6 +40,8 @@ public:
 
     TBrush* const Brush;
     std::function<void()> OnChange;
+    // The rectangle the last operation drew to (not clipped), for OnChange.
+    const TRect& LastChange() const { return lastChange_; }
 
     // The source of the last StretchDraw, at its full resolution, when nothing else has drawn
     // on the image since; nullptr otherwise. `dest` receives the rectangle it was drawn to. A
@@ -54,4 +56,5 @@ private:
     // Held, not copied: a later change of the source bitmap goes to a copy of its own.
     std::shared_ptr<const TPixelBuffer> stretchSource_;
     TRect stretchDest_{};
+    TRect lastChange_{};
 };

@@ -1,6 +1,7 @@
 // Shared pixel storage of bitmaps and JPEG images.
 #include "vcl/Graphic.h"
 
+#include <algorithm>
 #include <utility>
 
 TGraphic::TGraphic() : pixels_(std::make_shared<TPixelBuffer>()) {}
@@ -8,10 +9,21 @@ TGraphic::~TGraphic() = default;
 
 bool TGraphic::Empty() const { return pixels_->Empty(); }
 
-void TGraphic::Changed()
+void TGraphic::Changed() { Changed(Rect(0, 0, Width, Height)); }
+
+void TGraphic::Changed(const TRect& area)
 {
+    const TRect clipped = Rect(std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, static_cast<int>(Width)),
+                               std::min(area.Bottom, static_cast<int>(Height)));
+    if (!clipped.IsEmpty()) {
+        if (changedArea_.IsEmpty()) changedArea_ = clipped;
+        else changedArea_ = Rect(std::min(changedArea_.Left, clipped.Left), std::min(changedArea_.Top, clipped.Top),
+                                 std::max(changedArea_.Right, clipped.Right), std::max(changedArea_.Bottom, clipped.Bottom));
+    }
     if (OnChange) OnChange();
 }
+
+TRect TGraphic::TakeChangedArea() { return std::exchange(changedArea_, TRect{}); }
 
 TPixelBuffer& TGraphic::WritablePixels()
 {

@@ -3,6 +3,7 @@
 
 #include "vcl/Component.h"
 #include "vcl/PixelBuffer.h"
+#include "vcl/Rect.h"
 
 #include <functional>
 #include <memory>
@@ -27,9 +28,15 @@ public:
     std::shared_ptr<const TPixelBuffer> SharedPixels() const { return pixels_; }
     // Called after every change of the pixels or the size.
     std::function<void()> OnChange;
+    // The part of the pixels changed since the last call, in the graphic's own coordinates: what
+    // a view that shows it already must show anew. Empty when nothing changed since.
+    TRect TakeChangedArea();
 
 protected:
+    // The whole picture changed (its size, perhaps).
     void Changed();
+    // Only this part of it changed; clipped to the picture.
+    void Changed(const TRect& area);
     // The pixels for writing; copied first while someone else holds them.
     TPixelBuffer& WritablePixels();
     // Lets go of the pixels held now, so that new ones can take their memory.
@@ -38,4 +45,5 @@ protected:
 
 private:
     std::shared_ptr<TPixelBuffer> pixels_;
+    TRect changedArea_{};
 };

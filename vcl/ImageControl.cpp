@@ -17,7 +17,7 @@ TImage::TImage(TComponent* owner) : TControl(owner), picture_(std::make_unique<T
 TImage::~TImage()
 {
     picture_->OnChange = nullptr;
-    if (Native()) Native()->Present(nullptr, 0, 0);
+    if (Native()) Native()->Present(nullptr, 0, 0, TRect{});
 }
 
 TCanvas* TImage::GetCanvas() const
@@ -52,7 +52,9 @@ int TImage::OffsetY() const { return center_ ? (Height - picture_->Height()) / 2
 
 void TImage::Present()
 {
-    if (Native() && picture_) Native()->Present(picture_->Graphic, OffsetX(), OffsetY());
+    if (!Native() || !picture_) return;
+    TGraphic* graphic = picture_->Graphic;
+    Native()->Present(graphic, OffsetX(), OffsetY(), graphic ? graphic->TakeChangedArea() : TRect{});
 }
 
 std::uint32_t TImage::PixelAt(int x, int y) const

@@ -15,6 +15,7 @@
 #include "vcl/Color.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Events.h"
+#include "vcl/Rect.h"
 #include "vcl/Set.h"
 #include "vcl/TextAndNumbers.h"
 
@@ -72,7 +73,10 @@ public:
     virtual void SetProgress(int, int, int) {}          // progress bar: min, max, position
     // Image: shows the graphic with its top-left corner at (left, top), or nothing for nullptr.
     // The graphic stays its owner's; the screen catches up when control returns to the loop.
-    virtual void Present(const TGraphic*, int, int) {}
+    // `changed` is the part of the graphic drawn on since the last call (its own coordinates):
+    // where the same graphic stays in the same place at the same size, only that part needs
+    // showing anew; anything else is shown whole.
+    virtual void Present(const TGraphic*, int, int, const TRect&) {}
 };
 
 class NativeWindow : public NativeControl {

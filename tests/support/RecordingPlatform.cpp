@@ -41,7 +41,7 @@ public:
     {
         record_->Min = min, record_->Max = max, record_->Position = position;
     }
-    void Present(const TGraphic* graphic, int, int) override { record_->Graphic = graphic; }
+    void Present(const TGraphic* graphic, int, int, const TRect&) override { record_->Graphic = graphic; }
 
     TextSize ClientSize() const override { return {record_->ClientWidth, record_->ClientHeight}; }
     void SetClientSize(int width, int height) override

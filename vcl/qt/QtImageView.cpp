@@ -36,6 +36,16 @@ public:
 
     const TGraphic* Graphic = nullptr;
     QPoint Offset;
+    QSize Size;
+
+    // Marks a part for repainting. The parts of one repaint are kept as one rectangle around
+    // them all: a cell is drawn as many small fills, and as many rectangles in the region to
+    // repaint would cost more than the pixels they spare.
+    void UpdatePart(const QRect& part)
+    {
+        pending_ = pending_.united(part);
+        update(pending_);
+    }
 
     // A picture of opaque pixels that covers the whole control hides what lies behind it, so Qt
     // need not paint the panel and window under it before every repaint.
@@ -50,6 +60,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        pending_ = QRect();
         if (!Graphic || Graphic->Empty()) return;
         QPainter painter(this);
         const TPixelBuffer& pixels = Graphic->Pixels();
@@ -118,6 +129,7 @@ private:
     static int Y(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().y())); }
 
     NativeEvents& events_;
+    QRect pending_;
 };
 
 class QtImageView : public QtControl {
@@ -128,12 +140,22 @@ public:
         SetAccessibleRole(Widget(), AccessibleRole::Graphic);
     }
 
-    void Present(const TGraphic* graphic, int left, int top) override
+    void Present(const TGraphic* graphic, int left, int top, const TRect& changed) override
     {
         if (!widget_) return;
         auto* view = static_cast<ImageWidget*>(Widget());
+        const QPoint offset(left, top);
+        const QSize size = graphic ? QSize(graphic->Width, graphic->Height) : QSize();
+        // A slide redraws two cells of the board: only they go to the screen again. Above 1x
+        // the sharp preview is drawn from its source as a whole, so it is repainted whole.
+        if (graphic && graphic == view->Graphic && offset == view->Offset && size == view->Size &&
+            view->devicePixelRatioF() <= 1.0) {
+            if (!changed.IsEmpty()) view->UpdatePart(QRect(offset + QPoint(changed.Left, changed.Top), QSize(changed.Width(), changed.Height())));
+            return;
+        }
         view->Graphic = graphic;
-        view->Offset = QPoint(left, top);
+        view->Offset = offset;
+        view->Size = size;
         view->FitOpacity();
         view->update();
     }
