@@ -1,15 +1,14 @@
 // The whole-picture JPEG decode: the pixels come out as 0xFFRRGGBB, top row first, and every
 // damaged, cut or oversized picture is a JpegError before anything large is allocated.
 #include "jpeg/JpegReader.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 
 namespace {
 
@@ -19,40 +18,18 @@ using Bytes = std::vector<std::uint8_t>;
 // within a step or two of what went in.
 Bytes Quadrants(int width, int height)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-    while (info.next_scanline < info.image_height) {
-        const bool top = static_cast<int>(info.next_scanline) < height / 2;
+    RgbImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const bool top = y < height / 2;
         for (int x = 0; x < width; ++x) {
             const bool left = x < width / 2;
-            const std::uint8_t r = top ? (left ? 255 : 0) : (left ? 0 : 255);
-            const std::uint8_t g = top ? (left ? 0 : 255) : (left ? 0 : 255);
-            const std::uint8_t b = top ? 0 : 255;
-            row[3 * x] = r;
-            row[3 * x + 1] = g;
-            row[3 * x + 2] = b;
+            std::uint8_t* pixel = image.At(x, y);
+            pixel[0] = top ? (left ? 255 : 0) : (left ? 0 : 255);
+            pixel[1] = top ? (left ? 0 : 255) : (left ? 0 : 255);
+            pixel[2] = top ? 0 : 255;
         }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    return EncodeTestJpeg(image, 100);
 }
 
 bool Near(std::uint32_t pixel, std::uint32_t want)
