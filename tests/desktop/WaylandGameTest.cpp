@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -242,18 +241,7 @@ TEST_F(WaylandGame, TheStripsCloseButtonEndsTheGameAsTheCloseBoxDoes)
     QtWidgetOf(Form1)->installEventFilter(&counter);
     QWidget* window = QtWidgetOf(Form1)->window();
 
-    bool gaveUp = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        gaveUp = true;
-        Application->Terminate();
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(0, [window] { ClickStripButton(window, "close"); });
-    Application->Run();
-
-    EXPECT_FALSE(gaveUp) << "the window did not close";
+    EXPECT_TRUE(RunLoopUntilItEnds([window] { ClickStripButton(window, "close"); })) << "the window did not close";
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(closes, 1);
 }

@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -64,18 +63,7 @@ TEST_P(LeavingTheGame, EndsTheLoop)
     CloseWatcher watcher(library);
     QtWidgetOf(Form1)->installEventFilter(&watcher);
 
-    bool gaveUp = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        gaveUp = true;
-        Application->Terminate();
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(0, way.Leave);
-    Application->Run();  // returns once the window has closed
-
-    EXPECT_FALSE(gaveUp) << "the window did not close";
+    EXPECT_TRUE(RunLoopUntilItEnds(way.Leave)) << "the window did not close";
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(watcher.Closes, 1);
     EXPECT_EQ(watcher.LibraryLive, !way.ReleasesFirst);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <ostream>
@@ -172,3 +173,18 @@ void GameWindowTest::SetUp()
 }
 
 void GameWindowTest::TearDown() { DestroyGameWindow(); }
+
+bool RunLoopUntilItEnds(std::function<void()> first)
+{
+    bool gaveUp = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        gaveUp = true;
+        Application->Terminate();
+    });
+    watchdog.start(5000);
+    QTimer::singleShot(0, std::move(first));
+    Application->Run();
+    return !gaveUp;
+}

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iosfwd>
 
 // What the player can use at a moment: the Start button, the play area and the clock.
@@ -37,6 +38,9 @@ void ResetProcessState();
 // so a slow machine cannot slip an extra second into an exact score.
 void CreateGameWindow();
 void DestroyGameWindow();
+// Runs the application's loop with `first` as its first step, as the program's entry does, until
+// the loop ends; after five seconds a watchdog ends it instead. True when the loop ended by itself.
+bool RunLoopUntilItEnds(std::function<void()> first);
 
 // A press and release of Start, through the window system as a player's click arrives.
 void PressStart();
