@@ -15,7 +15,7 @@ namespace {
 
 HWND HandleOf(const TControl* control)
 {
-    const HWND window = control ? Win32HandleOfNative(control->Native()) : nullptr;
+    const HWND window = Win32HandleOf(control);
     EXPECT_NE(window, nullptr) << "the control has no window";
     return window;
 }

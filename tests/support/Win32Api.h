@@ -3,6 +3,16 @@
 // includes winapi/WinTypes.h, whose HMODULE, BOOL, WORD and DWORD are the picture reader's own.
 #pragma once
 
+// Windows 10's calls (GetDpiForWindow), as the backend builds with them.
+#ifndef WINVER
+#define WINVER 0x0A00
+#endif
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0A00
+#endif
+#ifndef UNICODE
+#define UNICODE
+#endif
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
