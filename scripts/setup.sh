@@ -10,7 +10,9 @@ build_packages=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-d
                 libgl-dev libgtest-dev libbenchmark-dev libexif-dev qt6-wayland qt6-translations-l10n)
 test_packages=(xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3-pefile binutils-mingw-w64-x86-64 cpp
                clang libclang-rt-dev llvm appstream desktop-file-utils lintian dpkg-dev file fakeroot
-               weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 ccache)
+               weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 ccache
+               # the Windows cross build, its C libraries built from Debian's sources, Wine to test it
+               g++-mingw-w64-x86-64-posix googletest autoconf automake libtool autopoint nasm wine64)
 
 case "$mode" in
   play) wanted=("${build_packages[@]}") ;;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite four ways: a plain build,
+# Installs what is missing, then builds and runs the whole test suite five ways: a plain build,
 # the same suite under AddressSanitizer + UndefinedBehaviorSanitizer, a build without Qt (the
-# parts that need no toolkit must build and pass on their own), and the picture-library fuzzers
-# for a fixed time each. The project's own builds treat every compiler warning as an error.
+# parts that need no toolkit must build and pass on their own), the picture-library fuzzers for a
+# fixed time each, and the Windows cross build with its tests under Wine on a virtual X server.
+# The project's own builds treat every compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -76,12 +77,36 @@ if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
   fi
 fi
 
+echo "== Windows cross build (MinGW-w64), its C libraries from Debian's sources"
+scripts/windows-deps.sh build-win/deps
+cmake -S . -B build-win "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DTAVELO_WINDOWS_DEPS="$PWD/build-win/deps/prefix" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTAVELO_LINUX_PICTURE_LIBRARY="$PWD/build/bin/redo_dll.dll"
+cmake --build build-win -j "$jobs"
+
 echo "== tests, plain build"
 run_suite build
 echo "== tests, sanitizer build"
 run_suite build-asan
 echo "== tests, build without Qt"
 run_suite build-noqt
+
+echo "== tests, Windows build under Wine"
+# One virtual X server and one Wine server for the whole run: a Windows program then starts in a
+# fraction of a second instead of two.
+source tests/support/x11.sh
+wine_prefix=$PWD/build-win/wine-prefix
+stop_windows_run() {
+  WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  stop_x_server
+}
+trap stop_windows_run EXIT
+start_x_server
+cmake/wine-run.sh --prefix "$wine_prefix" --prepare
+WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
+run_suite build-win
+stop_windows_run
+trap - EXIT
 
 echo
 echo "tests: ${passed} passed, ${failed} failed"

@@ -1,0 +1,30 @@
+# Cross-building the Windows (x86-64) programs on Debian with its MinGW-w64 toolchain, the posix
+# threading variant (std::thread and std::mutex need it).
+#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+#         -DTAVELO_WINDOWS_DEPS=<prefix made by scripts/windows-deps.sh>
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(TAVELO_MINGW_TRIPLET x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${TAVELO_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TAVELO_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${TAVELO_MINGW_TRIPLET}-windres)
+
+# Libraries and headers come from the toolchain and from the prefix of our own Windows builds of
+# Debian's libjpeg-turbo and libexif sources, never from the Linux system.
+set(TAVELO_WINDOWS_DEPS "" CACHE PATH "Prefix holding the Windows builds of libjpeg and libexif")
+set(CMAKE_FIND_ROOT_PATH /usr/${TAVELO_MINGW_TRIPLET} ${TAVELO_WINDOWS_DEPS})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# pkg-config looks only into the prefix too.
+set(ENV{PKG_CONFIG_LIBDIR} "${TAVELO_WINDOWS_DEPS}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+
+# Windows test programs run under Wine, each through this script (private prefix, quiet, Korean).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh --prefix ${CMAKE_BINARY_DIR}/wine-prefix)
+
+# The programs carry the C++ runtime, libgcc and winpthread inside: they import only DLLs every
+# Windows has.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

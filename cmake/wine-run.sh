@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine, as the cross build's CTest emulator:
+#   cmake/wine-run.sh --prefix WINEPREFIX PROGRAM.exe [ARGUMENTS...]
+#   cmake/wine-run.sh --prefix WINEPREFIX --prepare    makes the prefix only
+# The prefix is the build's own (the toolchain file names build-win/wine-prefix), so the
+# machine's ~/.wine is never touched. Korean locale: under Wine, Hangul in message boxes needs
+# it (Windows links its fonts by itself). Keeping a `wineserver -p` running for the same prefix
+# makes each start take a fraction of a second instead of two (scripts/test.sh does).
+set -euo pipefail
+
+if [[ ${1:-} != --prefix || $# -lt 3 ]]; then
+  echo "usage: wine-run.sh --prefix WINEPREFIX (--prepare | PROGRAM.exe [ARGUMENTS...])" >&2
+  exit 2
+fi
+export WINEPREFIX=$2
+shift 2
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}  # no Mono or Gecko installer prompts
+lang=${TAVELO_WINE_LANG:-ko_KR.UTF-8}
+
+wine=/usr/lib/wine/wine64
+[[ -x $wine ]] || wine=$(command -v wine64 || command -v wine)
+wineserver=$(dirname "$wine")/wineserver
+[[ -x $wineserver ]] || wineserver=$(command -v wineserver)
+
+# A new prefix is made once, by one process, before any program uses it: CTest runs tests in
+# parallel, and two first starts in one new prefix would race.
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    env LANG="$lang" LC_ALL="$lang" "$wine" wineboot --init >/dev/null 2>&1 || true
+    "$wineserver" -w || true
+  fi
+  flock -u 9
+  exec 9>&-
+fi
+[[ $1 == --prepare ]] && exit 0
+
+exec env LANG="$lang" LC_ALL="$lang" "$wine" "$@"
