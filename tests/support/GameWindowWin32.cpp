@@ -1,6 +1,7 @@
 // The player's hands on the Win32 window: mouse messages sent to the control's window as the
-// window system routes them (to the window holding the capture, else to the enabled window under
-// the point, never past a modal box), pixels read back from the window's device context.
+// window system routes them (to the window holding the capture, else to the shown, enabled
+// window under the point, never past a modal box), pixels read back from the window's device
+// context.
 #include "tests/support/PlayerHands.h"
 
 #include "tests/support/Win32Api.h"
@@ -59,15 +60,38 @@ POINT DevicePoint(HWND window, Point at)
     return {MulDiv(at.X, dpi, 96), MulDiv(at.Y, dpi, 96)};
 }
 
-// Whether the window system would send a mouse message at this client point to the window.
+// The window the system gives the mouse at this screen point, among this thread's windows: the
+// top one there, none when that one is disabled (a modal box disables its owner), and in it the
+// deepest child there that is shown and enabled. Other programs' windows do not count: a test
+// running beside this one may show its window at the same place.
+HWND WindowAt(POINT onScreen)
+{
+    for (HWND top = GetTopWindow(nullptr); top; top = GetWindow(top, GW_HWNDNEXT)) {
+        RECT frame{};
+        if (GetWindowThreadProcessId(top, nullptr) != GetCurrentThreadId() || !IsWindowVisible(top) ||
+            !GetWindowRect(top, &frame) || !PtInRect(&frame, onScreen))
+            continue;
+        if (!IsWindowEnabled(top)) return nullptr;
+        HWND window = top;
+        for (;;) {
+            POINT inside = onScreen;
+            ScreenToClient(window, &inside);
+            const HWND child = ChildWindowFromPointEx(window, inside, CWP_SKIPDISABLED | CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+            if (!child || child == window) return window;
+            window = child;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the window system would send a mouse message at this client point to the window: the
+// window holding the capture gets them all.
 bool Reaches(HWND window, POINT at)
 {
     if (const HWND captured = GetCapture()) return captured == window;
     POINT onScreen = at;
     ClientToScreen(window, &onScreen);
-    // WindowFromPoint passes over hidden and disabled children; a modal box disables the
-    // top-level window it belongs to, which takes no input then.
-    return WindowFromPoint(onScreen) == window && IsWindowEnabled(GetAncestor(window, GA_ROOT));
+    return WindowAt(onScreen) == window;
 }
 
 void Send(HWND window, UINT message, POINT at)
