@@ -2,6 +2,7 @@
 // No and the close box leave behind.
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
+#include "tests/support/ModalBox.h"
 
 #include <ostream>
 
@@ -119,5 +120,46 @@ const Refusal Refusals[] = {{"No", mrNo}, {"TheCloseBox", mrCancel}};
 
 INSTANTIATE_TEST_SUITE_P(Answers, RefusingARetry, ::testing::ValuesIn(Refusals),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.Name); });
+
+struct RealAnswer {
+    const char* Name;
+    TModalResult Answer;
+    UsableControls After;
+    int Bar;
+};
+
+void PrintTo(const RealAnswer& answer, std::ostream* out) { *out << answer.Name; }
+
+class TheRealQuestion : public GameWindowTest, public ::testing::WithParamInterface<RealAnswer> {};
+
+// The toolkit's own box, answered by a click on its button: the answer the game gets is the
+// button's, on every backend.
+TEST_P(TheRealQuestion, GivesTheGameTheAnswerOfTheButtonClicked)
+{
+    const RealAnswer& answer = GetParam();
+    const TMessageBoxHandler seam = SetMessageBoxHandler({});
+    PressStart();
+    Ticks(300);
+    String asked;
+    UsableControls whileAsking{};
+    WhenBoxOpens([&](const ShownBox& box) {
+        asked = box.Text();
+        whileAsking = ControlsNow();
+        box.Answer(answer.Answer);
+    });
+    Form1->Timer1->Tick();  // returns once the box is answered
+    SetMessageBoxHandler(seam);
+
+    EXPECT_EQ(asked, TimeUpText);
+    EXPECT_EQ(whileAsking, Stalled);
+    EXPECT_EQ(ControlsNow(), answer.After);
+    EXPECT_EQ(Form1->ProgressBar1->Position, answer.Bar);
+    EXPECT_FALSE(TopBox().has_value()) << "the box is still open";
+}
+
+const RealAnswer RealAnswers[] = {{"Yes", mrYes, Ready, 0}, {"No", mrNo, Stalled, 300}};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TheRealQuestion, ::testing::ValuesIn(RealAnswers),
+                         [](const ::testing::TestParamInfo<RealAnswer>& info) { return std::string(info.param.Name); });
 
 }  // namespace
