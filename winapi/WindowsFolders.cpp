@@ -33,12 +33,13 @@ std::string Ask(Query ask)
 
 } // namespace
 
-std::string LocalAppDataFolder()
+std::string LocalAppDataFromEnvironment()
 {
-    // The environment first, as on Linux: it is what the player's session says, and a test can set it.
-    const std::string fromEnvironment =
-        Ask([](wchar_t* into, UINT size) { return static_cast<UINT>(GetEnvironmentVariableW(L"LOCALAPPDATA", into, size)); });
-    if (!fromEnvironment.empty()) return fromEnvironment;
+    return Ask([](wchar_t* into, UINT size) { return static_cast<UINT>(GetEnvironmentVariableW(L"LOCALAPPDATA", into, size)); });
+}
+
+std::string LocalAppDataKnownFolder()
+{
     PWSTR known = nullptr;
     std::string folder;
     if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known)) && known != nullptr) folder = Utf8(known);
