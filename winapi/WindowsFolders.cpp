@@ -40,11 +40,11 @@ std::string LocalAppDataFromEnvironment()
 
 std::string LocalAppDataKnownFolder()
 {
-    PWSTR known = nullptr;
-    std::string folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known)) && known != nullptr) folder = Utf8(known);
-    CoTaskMemFree(known);
-    return folder;
+    // SHGetFolderPathW rather than SHGetKnownFolderPath: the same folder, without a buffer from
+    // the COM allocator to free.
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return "";
+    return Utf8(folder);
 }
 
 std::string WindowsSystemFolder()

@@ -5,7 +5,7 @@
 
 // The variable LOCALAPPDATA, as the player's session sets it.
 std::string LocalAppDataFromEnvironment();
-// The known folder Local AppData (SHGetKnownFolderPath).
+// The known folder Local AppData, as the shell names it.
 std::string LocalAppDataKnownFolder();
 // GetSystemDirectoryW, e.g. C:\Windows\System32.
 std::string WindowsSystemFolder();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -37,21 +38,23 @@ TEST(AtomicFileWindows, WritesANewFileInAFolderNamedInHangul)
     EXPECT_TRUE(ReadBytes(inner / "redo_dll.dll") == fresh);
 }
 
-// Windows refuses to move a file over a read-only one: the replace fails after the new file was
-// written in full, which is the last moment anything can go wrong.
+// Windows refuses to move a file over one that is open, as the game holds its library open: the
+// replace fails after the new file was written in full, the last moment anything can go wrong.
 TEST(AtomicFileWindows, AFailedReplaceLeavesTheOldFileAndNoTemporary)
 {
     TempFolder folder;
     const fs::path path = folder / "redo_dll.dll";
     WriteBytes(path, Bytes{'o', 'l', 'd'});
-    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
-    try {
-        WriteFileAtomically(path, Bytes(200000, 0x5A));
-        ADD_FAILURE() << "a read-only file was replaced";
-    } catch (const PictureError& e) {
-        EXPECT_NE(std::string(e.what()).find("redo_dll.dll: cannot replace: "), std::string::npos) << e.what();
+    {
+        std::ifstream held(path, std::ios::binary);
+        ASSERT_TRUE(held.is_open());
+        try {
+            WriteFileAtomically(path, Bytes(200000, 0x5A));
+            ADD_FAILURE() << "an open file was replaced";
+        } catch (const PictureError& e) {
+            EXPECT_NE(std::string(e.what()).find("redo_dll.dll: cannot replace: "), std::string::npos) << e.what();
+        }
     }
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(ReadBytes(path) == (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"redo_dll.dll"});
 }

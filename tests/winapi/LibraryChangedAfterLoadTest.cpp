@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <system_error>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -115,7 +117,15 @@ TEST_F(LibraryChangedAfterLoad, ReplacedUnderItsNameTheModuleKeepsTheFileItLoade
 {
     const std::string other = (folder / "new.dll").string();
     WriteFile(other, BuildPe({{IdKey(2), NameKey(u"REDO00"), 0, BytesOf("another library")}}).Bytes);
-    fs::rename(other, path);
+    std::error_code refused;
+    fs::rename(other, path, refused);
+    // Windows keeps the name of a file that is open: while the module is loaded its library
+    // cannot be replaced at all. Linux replaces the name and the module keeps the old file.
+    if (fs::path::preferred_separator == '\\') {
+        EXPECT_TRUE(refused) << "a loaded library was replaced";
+    } else {
+        EXPECT_FALSE(refused) << refused.message();
+    }
     for (int k = 0; k < 8; ++k) EXPECT_EQ(ResourceOf(module, Names[k]), pictures[static_cast<std::size_t>(k)]) << Names[k];
 }
 

@@ -155,7 +155,9 @@ TEST_P(FolderList, PutsThePlayersFolderBetweenTheProgramsAndTheInstalls)
     std::vector<std::string> expected;
     if (*row.ProgramFolder) expected.push_back(row.ProgramFolder);
     if (row.Players) expected.push_back(row.Players);
-    if (*row.ProgramFolder) expected.push_back((fs::path(row.ProgramFolder) / TAVELO_MODULE_SUBDIR).lexically_normal().string());
+    // No install folder where the install keeps the library beside the program (Windows).
+    if (*row.ProgramFolder && *TAVELO_MODULE_SUBDIR)
+        expected.push_back((fs::path(row.ProgramFolder) / TAVELO_MODULE_SUBDIR).lexically_normal().string());
     EXPECT_EQ(ModuleSearchFoldersFor(row.ProgramFolder, row.XdgDataHome, row.Home), expected);
     EXPECT_EQ(PlayerDataFolder(row.XdgDataHome, row.Home), row.Players ? row.Players : "");
 }
