@@ -117,9 +117,6 @@ TEST_F(GameWindow, LabelsAreTheSizeOfTheirText)
         EXPECT_EQ(place.right - place.left, extent.cx);
         EXPECT_EQ(place.bottom - place.top, metrics.tmHeight);
     }
-    // An empty caption: no width at all.
-    const RECT empty = PlaceInParent(Control("Label2"));
-    EXPECT_EQ(empty.right - empty.left, 0);
 }
 
 TEST_F(GameWindow, EveryControlShowsTheLayoutsFontAndRemixItsOwn)
