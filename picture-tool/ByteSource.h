@@ -25,7 +25,7 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
-// An open file descriptor of `size` bytes (not owned).
+// An open file descriptor of `size` bytes (not owned; from OpenForReading in ReadOnlyFile.h).
 class FileSource : public ByteSource {
 public:
     FileSource(int fd, std::uint64_t size) : fd_(fd), size_(size) {}

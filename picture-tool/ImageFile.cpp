@@ -7,15 +7,14 @@
 #include "picture-tool/PictureError.h"
 #include "picture-tool/SquareFitter.h"
 
+#include "picture-tool/ReadOnlyFile.h"
+#include "winapi/Utf8Path.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,13 +23,13 @@ constexpr std::uintmax_t MaxFileBytes = 256u << 20;
 
 class OpenFile {
 public:
-    explicit OpenFile(const std::filesystem::path& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit OpenFile(const std::filesystem::path& path) : fd_(OpenForReading(path)) {}
     ~OpenFile()
     {
         if (stream_ != nullptr)
             std::fclose(stream_);
         else if (fd_ >= 0)
-            close(fd_);
+            CloseFile(fd_);
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -39,7 +38,7 @@ public:
     // The same file as a stdio stream, owned from then on by this object.
     std::FILE* Stream()
     {
-        if (stream_ == nullptr) stream_ = fdopen(fd_, "rb");
+        if (stream_ == nullptr) stream_ = StreamOfFile(fd_);
         if (stream_ == nullptr) throw PictureError(std::string("cannot read the file: ") + std::strerror(errno));
         return stream_;
     }
@@ -51,13 +50,16 @@ private:
 
 RgbImage Import(const std::filesystem::path& path, int side)
 {
+    // Windows opens no folder as a file: say what it is rather than "permission denied".
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw PictureError("is a folder, not a picture");
     OpenFile file(path);
     if (file.Fd() < 0) throw PictureError(std::string("cannot open the file: ") + std::strerror(errno));
-    struct stat info {};
-    if (fstat(file.Fd(), &info) != 0) throw PictureError(std::string("cannot open the file: ") + std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw PictureError("is a folder, not a picture");
-    if (!S_ISREG(info.st_mode)) throw PictureError("is not a regular file, so not a picture");
-    const auto size = static_cast<std::uint64_t>(info.st_size);
+    ReadOnlyFileInfo info;
+    if (!DescribeOpenFile(file.Fd(), info)) throw PictureError(std::string("cannot open the file: ") + std::strerror(errno));
+    if (info.IsFolder) throw PictureError("is a folder, not a picture");
+    if (!info.IsRegular) throw PictureError("is not a regular file, so not a picture");
+    const std::uint64_t size = info.Size;
     if (size == 0) throw PictureError("the file is empty");
     if (size > MaxFileBytes) throw PictureError("file is too large");
     std::uint8_t magic[2] = {};
@@ -81,6 +83,6 @@ RgbImage ImportPicture(const std::filesystem::path& path, int side)
     try {
         return Import(path, side);
     } catch (const PictureError& e) {
-        throw PictureError(path.string() + ": " + e.what());
+        throw PictureError(Utf8FromPath(path) + ": " + e.what());
     }
 }

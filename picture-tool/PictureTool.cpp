@@ -9,8 +9,8 @@
 #include "picture-tool/PictureError.h"
 #include "picture-tool/PictureLibraryFile.h"
 #include "picture-tool/PlayerDataFolder.h"
+#include "winapi/Utf8Path.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -36,9 +36,13 @@ constexpr const char* HelpText =
     "                         not be one of the images\n"
     "      --install          write the picture library where the game looks for yours:\n"
     "                         $XDG_DATA_HOME/tavelo/redo_dll.dll, by default\n"
-    "                         ~/.local/share/tavelo/redo_dll.dll (not with --output)\n"
+    "                         ~/.local/share/tavelo/redo_dll.dll (not with --output);\n"
+    "                         on Windows %LOCALAPPDATA%\\Tavelo\\redo_dll.dll\n"
     "      --export-bmp DIR   also write the pictures as DIR/redo00.bmp ... DIR/redo07.bmp\n"
-    "  -h, --help             show this help and exit\n";
+    "  -h, --help             show this help and exit\n"
+    "\n"
+    "On Windows the program is tavelo-pictures.exe, with the same options; the game\n"
+    "looks for redo_dll.dll beside tavelo.exe first, then in %LOCALAPPDATA%\\Tavelo.\n";
 
 struct Request {
     bool Help = false;
@@ -66,7 +70,7 @@ Request Parse(const std::vector<std::string>& arguments)
         };
         auto is = [&](const std::string& option) { return a == option || a.rfind(option + "=", 0) == 0; };
         if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
-            request.Images.emplace_back(a);
+            request.Images.push_back(PathFromUtf8(a));
         } else if (a == "--") {
             optionsEnded = true;
         } else if (a == "-h" || a == "--help") {
@@ -75,10 +79,10 @@ Request Parse(const std::vector<std::string>& arguments)
             request.Install = true;
         } else if (a == "-o" || is("--output")) {
             if (request.Output) throw UsageError("--output given twice");
-            request.Output = valueOf(a == "-o" ? "-o" : "--output");
+            request.Output = PathFromUtf8(valueOf(a == "-o" ? "-o" : "--output"));
         } else if (is("--export-bmp")) {
             if (request.ExportFolder) throw UsageError("--export-bmp given twice");
-            request.ExportFolder = valueOf("--export-bmp");
+            request.ExportFolder = PathFromUtf8(valueOf("--export-bmp"));
         } else {
             throw UsageError("unknown option " + a);
         }
@@ -133,7 +137,7 @@ void Export(const std::filesystem::path& folder, const Targets& targets, const s
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw PictureError(folder.string() + ": cannot create the folder: " + error.message());
+    if (error) throw PictureError(Utf8FromPath(folder) + ": cannot create the folder: " + error.message());
     for (int i = 0; i < PictureCount; ++i) WriteFileAtomically(targets.Exports[i], EncodeBmpFile(pictures[i]));
 }
 
@@ -148,14 +152,14 @@ int RunPictureTool(const std::vector<std::string>& arguments, std::ostream& out,
             return ToolSuccess;
         }
         std::optional<std::filesystem::path> library = request.Output;
-        if (request.Install) library = PlayerLibraryPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        if (request.Install) library = PlayerLibraryPath();
         const Targets targets = ResolveTargets(request, library);
         const std::vector<RgbImage> pictures = GatherPictures(request);
         const std::vector<std::uint8_t> bytes = BuildPictureLibrary(pictures);
         if (request.ExportFolder) Export(*request.ExportFolder, targets, pictures);
         if (request.Install) CreatePrivateFolders(targets.Library->parent_path());
         if (targets.Library) WriteFileAtomically(*targets.Library, bytes);
-        if (request.Install) out << "Installed the picture library as " << targets.Library->string() << "\n";
+        if (request.Install) out << "Installed the picture library as " << Utf8FromPath(*targets.Library) << "\n";
         return ToolSuccess;
     } catch (const UsageError& e) {
         errors << ProgramName << ": " << e.what() << "\n" << "Try '" << ProgramName << " --help'.\n";

@@ -1,13 +1,15 @@
-// Where a player's own picture library goes: their data folder, as the XDG base directories say.
+// Where a player's own picture library goes: their data folder, where the game looks for it.
 #pragma once
 
 #include <filesystem>
 
-// $XDG_DATA_HOME/tavelo/redo_dll.dll, given the values of XDG_DATA_HOME and HOME (nullptr when
-// unset): the folder the game searches (PlayerDataFolder). Throws PictureError when there is none,
-// i.e. HOME is needed but not an absolute path.
-std::filesystem::path PlayerLibraryPath(const char* xdgDataHome, const char* home);
+// <the player's data folder>/redo_dll.dll, the folder the game searches (DefaultPlayerDataFolder
+// in winapi/ModuleSearch.h): on Linux $XDG_DATA_HOME/tavelo or ~/.local/share/tavelo, on Windows
+// %LOCALAPPDATA%\Tavelo. Throws PictureError when there is none (HOME, or LOCALAPPDATA, is not
+// an absolute path).
+std::filesystem::path PlayerLibraryPath();
 
-// Creates `folder` and any missing parents, new ones private to the user (0700). Throws
-// PictureError naming the folder that could not be made.
+// Creates `folder` and any missing parents, new ones private to the user (0700 on Linux; on
+// Windows they inherit the user's own Local AppData folder's access). Throws PictureError naming
+// the folder that could not be made.
 void CreatePrivateFolders(const std::filesystem::path& folder);

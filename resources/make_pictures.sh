@@ -33,3 +33,17 @@ convert -size 32x32 'xc:#1d3557' \
     -fill '#f1faee' -draw 'roundrectangle 1,1 30,30 4,4' \
     -draw "$(tiles 8 1 3 3 1)" \
     -strip -colors 256 PNG8:tavelo.png
+
+# The Windows icon (tavelo.ico): the same 32 x 32, 256 colours, beside a 16 x 16 of 256 colours
+# for title bars and a 48 x 48 true-colour one for the shell, each drawn at its own size.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+convert -size 16x16 'xc:#1d3557' \
+    -fill '#f1faee' -draw 'roundrectangle 0,0 15,15 2,2' \
+    -draw "$(tiles 4 1 1 1 0)" \
+    -strip -colors 256 PNG8:"$work/16.png"
+convert -size 48x48 'xc:#1d3557' \
+    -fill '#f1faee' -draw 'roundrectangle 1,1 46,46 6,6' \
+    -draw "$(tiles 12 2 4 4 2)" \
+    -strip PNG32:"$work/48.png"
+icotool --create --output=tavelo.ico --bit-depth=8 "$work/16.png" tavelo.png --bit-depth=32 "$work/48.png"

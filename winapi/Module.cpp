@@ -3,6 +3,7 @@
 
 #include "winapi/ModuleData.h"
 #include "winapi/ModuleSearch.h"
+#include "winapi/Utf8Path.h"
 
 #include <filesystem>
 #include <map>
@@ -86,10 +87,12 @@ HMODULE LoadLibraryA(LPCSTR fileName)
     ModuleSearchRecord record;
     HMODULE module = nullptr;
     if (fileName != nullptr && *fileName != '\0') {
-        const std::filesystem::path given(fileName);
-        record.FileName = given.filename().string();
-        if (given.string().find('/') != std::string::npos) {
-            record.Looks.push_back({given.parent_path().string()});
+        // Names are UTF-8 (a player's folder may be named in Hangul).
+        const std::filesystem::path given = PathFromUtf8(fileName);
+        record.FileName = Utf8FromPath(given.filename());
+        // A name with a folder in it ('/', or on Windows also '\\' or a drive) is opened as given.
+        if (given.has_parent_path()) {
+            record.Looks.push_back({Utf8FromPath(given.parent_path())});
             LookAt(given, record.Looks.back(), module);
         } else {
             for (const std::string& folder : ModuleSearchFolders()) {
@@ -97,7 +100,7 @@ HMODULE LoadLibraryA(LPCSTR fileName)
                 if (folder.empty()) continue;
                 record.Looks.push_back({folder});
                 // As on Windows, the first file found decides: a damaged one fails the load.
-                if (LookAt(std::filesystem::path(folder) / given, record.Looks.back(), module)) break;
+                if (LookAt(PathFromUtf8(folder) / given, record.Looks.back(), module)) break;
             }
         }
     }

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-// A bare file name is looked for in ModuleSearchFolders() in order, the first existing file
-// deciding; a name with '/' is opened as given. nullptr if the file is missing, unreadable,
-// larger than MaxModuleFileSize, or not a sound PE32/PE32+ file. What it saw in each folder is
-// kept as LastModuleSearch() (ModuleSearch.h).
+// `fileName` is UTF-8. A bare file name is looked for in ModuleSearchFolders() in order, the first
+// existing file deciding; a name with a folder ('/', on Windows also '\\' or a drive) is opened as
+// given. nullptr if the file is missing, unreadable, larger than MaxModuleFileSize, or not a sound
+// PE32/PE32+ file. What it saw in each folder is kept as LastModuleSearch() (ModuleSearch.h).
 HMODULE LoadLibraryA(LPCSTR fileName);
 // 1 after releasing a module from this loader; 0 for nullptr or a handle it does not know.
 // Safe at any time, also from destructors that run while the process ends.

@@ -1,10 +1,10 @@
-// The module search folders: the program's own folder first, then the player's data folder, then
-// the install's library folder; and the record of the last search.
+// The Linux rule for the module search folders (the program's own folder first, then the
+// player's data folder, then the install's library folder), the folders in use, and the record of
+// the last search. The rule is plain string work, the same wherever it is built.
 #include "winapi/ModuleSearch.h"
 
-#include "winapi/ProgramFile.h"
+#include "winapi/Utf8Path.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -31,13 +31,19 @@ bool IsAbsoluteSetting(const char* value)
     return value != nullptr && value[0] == '/';
 }
 
+// POSIX names are joined with '/' whatever the platform's own separator.
+std::string JoinedWithSlash(std::string folder, const std::string& name)
+{
+    if (folder.back() != '/') folder += '/';
+    return folder + name;
+}
+
 } // namespace
 
 std::string PlayerDataFolder(const char* xdgDataHome, const char* home)
 {
-    if (IsAbsoluteSetting(xdgDataHome)) return (std::filesystem::path(xdgDataHome) / PlayerSubfolder).string();
-    if (IsAbsoluteSetting(home))
-        return (std::filesystem::path(home) / ".local" / "share" / PlayerSubfolder).string();
+    if (IsAbsoluteSetting(xdgDataHome)) return JoinedWithSlash(xdgDataHome, PlayerSubfolder);
+    if (IsAbsoluteSetting(home)) return JoinedWithSlash(home, std::string(".local/share/") + PlayerSubfolder);
     return "";
 }
 
@@ -47,19 +53,12 @@ std::vector<std::string> ModuleSearchFoldersFor(const std::string& programFolder
     std::vector<std::string> folders;
     if (!programFolder.empty()) folders.push_back(programFolder);
     if (std::string player = PlayerDataFolder(xdgDataHome, home); !player.empty()) folders.push_back(player);
-    const std::filesystem::path subfolder(TAVELO_MODULE_SUBDIR);
+    const std::filesystem::path subfolder = PathFromUtf8(TAVELO_MODULE_SUBDIR);
     // The program's folder comes with every link resolved (ProgramFilePath), so its ".." can be
     // taken away by hand, which makes the folder readable in a message.
     if (!programFolder.empty() && !subfolder.empty())
-        folders.push_back((std::filesystem::path(programFolder) / subfolder).lexically_normal().string());
+        folders.push_back(Utf8FromPath((PathFromUtf8(programFolder) / subfolder).lexically_normal()));
     return folders;
-}
-
-std::vector<std::string> DefaultModuleSearchFolders()
-{
-    const std::string program = ProgramFilePath();
-    const std::string own = program.empty() ? std::string() : std::filesystem::path(program).parent_path().string();
-    return ModuleSearchFoldersFor(own, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 std::vector<std::string> ModuleSearchFolders()

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
-// The program's own folder, then the player's data folder (PlayerDataFolder), then the folder the
-// install puts libraries in (the program's folder joined with TAVELO_MODULE_SUBDIR). Never the
-// current directory. Without the program's own path only the player's folder is left.
+// This system's list. On Linux the program's own folder, then the player's data folder
+// (PlayerDataFolder), then the folder the install puts libraries in (the program's folder joined
+// with TAVELO_MODULE_SUBDIR); on Windows as WindowsSearchOrder.h says. Never the current
+// directory. Without the program's own path its folders are left out.
 std::vector<std::string> DefaultModuleSearchFolders();
-// The same list for a program in `programFolder` ("" when unknown) and these values of
+// The player's data folder on this system, from the real environment; "" when there is none.
+std::string DefaultPlayerDataFolder();
+
+// The Linux list for a program in `programFolder` ("" when unknown) and these values of
 // XDG_DATA_HOME and HOME (nullptr when unset).
 std::vector<std::string> ModuleSearchFoldersFor(const std::string& programFolder, const char* xdgDataHome,
                                                 const char* home);

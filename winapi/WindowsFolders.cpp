@@ -1,0 +1,57 @@
+// Asks Windows for its folders in UTF-16 and hands them on as UTF-8.
+#include "winapi/WindowsFolders.h"
+
+#include "winapi/Utf8Path.h"
+#include "winapi/WindowsApi.h"
+
+#include <shlobj.h>
+
+namespace {
+
+std::string Utf8(const std::wstring& text)
+{
+    return Utf8FromPath(std::filesystem::path(text));
+}
+
+// Calls `ask(buffer, size)`, which returns the length it wrote or, when the buffer is too small,
+// the size it needs (GetSystemDirectoryW's and GetEnvironmentVariableW's convention).
+template <typename Query>
+std::string Ask(Query ask)
+{
+    std::wstring text(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const UINT length = ask(text.data(), static_cast<UINT>(text.size()));
+        if (length == 0) return "";
+        if (length < text.size()) {
+            text.resize(length);
+            return Utf8(text);
+        }
+        text.resize(length);
+    }
+    return "";
+}
+
+} // namespace
+
+std::string LocalAppDataFolder()
+{
+    // The environment first, as on Linux: it is what the player's session says, and a test can set it.
+    const std::string fromEnvironment =
+        Ask([](wchar_t* into, UINT size) { return static_cast<UINT>(GetEnvironmentVariableW(L"LOCALAPPDATA", into, size)); });
+    if (!fromEnvironment.empty()) return fromEnvironment;
+    PWSTR known = nullptr;
+    std::string folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known)) && known != nullptr) folder = Utf8(known);
+    CoTaskMemFree(known);
+    return folder;
+}
+
+std::string WindowsSystemFolder()
+{
+    return Ask([](wchar_t* into, UINT size) { return GetSystemDirectoryW(into, size); });
+}
+
+std::string WindowsFolder()
+{
+    return Ask([](wchar_t* into, UINT size) { return GetWindowsDirectoryW(into, size); });
+}
