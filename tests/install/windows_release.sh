@@ -7,15 +7,16 @@
 # keeps the folder, with only that file in it). The zip is unpacked into another such folder.
 # The game from the first install and from the zip is played: a real X click on Start, the
 # round-1 deal on a screenshot, Exit with status 0 (the end-to-end script of tests/game).
-#   windows_release.sh WINE-RUN WINE-PREFIX PACKAGES VERSION PLAY-SCRIPT OUTPUT-FOLDER
-# PLAY-SCRIPT is "" while the build has no tavelo.exe; then nothing is played.
+#   windows_release.sh WINE-RUN WINE-PREFIX PACKAGES VERSION GAME PLAY-SCRIPT OUTPUT-FOLDER
+# GAME is tavelo.exe, or "" for a build without it; PLAY-SCRIPT "" plays nothing.
 set -u
 wine_run=$1
 prefix=$2
 packages=$3
 version=$4
-play=$5
-output=$6
+game=$5
+play=$6
+output=$7
 . "$(dirname "$0")/../support/x11.sh"
 
 need_tools Xvfb xdotool import convert python3
@@ -89,7 +90,7 @@ local_app_data=$(in_wine cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
 case "$local_app_data" in [Cc]:\\*) ;; *) fail "no %LOCALAPPDATA% from Wine: '$local_app_data'" ;; esac
 
 shipped="LICENSE.txt README.txt redo_dll.dll tavelo-pictures.exe"
-[ -n "$play" ] && shipped="$shipped tavelo.exe"
+[ -n "$game" ] && shipped="$shipped $game"
 shipped=$(echo $shipped | tr ' ' '\n' | sort | tr '\n' ' ')
 # The folder must hold exactly the shipped files (and $2 more); the texts with Windows line ends.
 check_folder() {
@@ -107,7 +108,7 @@ for name in sys.argv[1:]:
 EOF
 }
 play_game() {
-    [ -n "$play" ] || return 0
+    [ -n "$game" ] && [ -n "$play" ] || return 0
     settle
     "$play" "$wine_run" "$prefix" "$1" "$output/$2" || fail "the game at $1 did not play its first round"
 }
@@ -161,7 +162,7 @@ EOF
 
     in_wine "$expected\\tavelo-pictures.exe" --help >"$output/help.txt" 2>&1 ||
         fail "the installed tavelo-pictures.exe --help ended with status $?"
-    [ -n "$played" ] && play_game "$expected\\tavelo.exe" "$played"
+    [ -n "$played" ] && play_game "$expected\\$game" "$played"
     [ -n "$own" ] && echo "the player's own" >"$dir/$own"
 
     # The uninstall Apps & features runs in silence: the key's own command.
@@ -184,6 +185,6 @@ unpacked='C:\압축 풀기 시험'
 python3 -m zipfile -e "$zip" "$(unix_path "$unpacked")" || fail "the zip did not unpack"
 [ "$(ls -A "$(unix_path "$unpacked")")" = Tavelo ] || fail "the zip does not hold one folder Tavelo"
 check_folder "$(unix_path "$unpacked\\Tavelo")"
-play_game "$unpacked\\Tavelo\\tavelo.exe" unzipped
-[ -n "$play" ] || echo "not played: this build has no tavelo.exe"
+play_game "$unpacked\\Tavelo\\$game" unzipped
+[ -n "$play" ] || echo "not played: no game or no script to play it with in this build"
 echo "the release packages install, play and uninstall"
