@@ -6,6 +6,7 @@ version and the LICENSE's copyright line.
     windows_version_info.py VERSION LICENSE ZIP SETUP.EXE
 """
 import re
+import shutil
 import sys
 import zipfile
 
@@ -33,6 +34,9 @@ def version_info(name, data):
 
 def main():
     version, license_file, zip_name, setup = sys.argv[1:5]
+    if shutil.which("makensis") is None:
+        print("skipped: makensis is not installed (Debian's nsis), so there are no packages to read")
+        return 77
     four = tuple(int(part) for part in version.split(".")) + (0,)
     copyright_line = next(line.strip() for line in open(license_file, encoding="utf-8")
                           if line.startswith("Copyright"))
