@@ -1,11 +1,12 @@
 # Prints the SHA-256 sum of each package the way sha256sum writes it, so that a player can check a
 # download (README.md, "Windows"). Run by CPack after each generator (CPACK_PACKAGE_FILES), or
 # by the release step for both packages at once, which also writes FOLDER/SHA256SUMS:
-#   cmake -DFOLDER=build-win -DPACKAGES="a.zip;b.exe" -P PrintChecksums.cmake
+#   cmake -DFOLDER=build-win -DPACKAGES=a.zip,b.exe -P PrintChecksums.cmake
 if(DEFINED CPACK_PACKAGE_FILES)
   set(files ${CPACK_PACKAGE_FILES})
 else()
   set(files)
+  string(REPLACE "," ";" PACKAGES "${PACKAGES}")
   foreach(name IN LISTS PACKAGES)
     if(NOT EXISTS "${FOLDER}/${name}")
       message(FATAL_ERROR "${FOLDER}/${name} was not made")
