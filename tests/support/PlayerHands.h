@@ -42,7 +42,8 @@ void ClickMiddleOf(const TControl* control);
 // The close box of the window's frame.
 void PressCloseBox(const TForm* form);
 
-// What the control shows on screen now, 0xFFRRGGBB, at the layout's scale.
+// What the control shows on screen now, 0xFFRRGGBB, in the screen's pixels (at 96 DPI, the
+// layout's).
 TPixelBuffer ShownPixels(const TControl* control);
 
 // Calls `seen` each time the window system asks the form to close, before the form acts on it,
