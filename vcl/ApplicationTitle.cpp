@@ -5,6 +5,7 @@
 #include "winapi/ProgramFile.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -78,7 +79,9 @@ char32_t ToLower(char32_t c)
 
 String ApplicationTitleFromPath(const String& programPath)
 {
-    const std::size_t slash = programPath.find_last_of('/');
+    // Windows names folders with '\\' as well as '/'; on Linux a '\\' is part of a file name.
+    const char* separators = std::filesystem::path::preferred_separator == '\\' ? "/\\" : "/";
+    const std::size_t slash = programPath.find_last_of(separators);
     String name = slash == String::npos ? programPath : programPath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
 

@@ -6,14 +6,26 @@
 #include "winapi/WindowsFolders.h"
 #include "winapi/WindowsSearchOrder.h"
 
+namespace {
+
+// The environment first, as on Linux: it is what the player's session says (and what a test can
+// set); the known folder when the variable is unset or no absolute path.
+std::string LocalAppData()
+{
+    const std::string fromEnvironment = LocalAppDataFromEnvironment();
+    return WindowsPlayerDataFolder(fromEnvironment).empty() ? LocalAppDataKnownFolder() : fromEnvironment;
+}
+
+} // namespace
+
 std::vector<std::string> DefaultModuleSearchFolders()
 {
     const std::string program = ProgramFilePath();
     const std::string own = program.empty() ? std::string() : Utf8FromPath(PathFromUtf8(program).parent_path());
-    return WindowsModuleSearchFoldersFor(own, LocalAppDataFolder(), WindowsSystemFolder(), WindowsFolder());
+    return WindowsModuleSearchFoldersFor(own, LocalAppData(), WindowsSystemFolder(), WindowsFolder());
 }
 
 std::string DefaultPlayerDataFolder()
 {
-    return WindowsPlayerDataFolder(LocalAppDataFolder());
+    return WindowsPlayerDataFolder(LocalAppData());
 }

@@ -33,17 +33,18 @@ std::string Ask(Query ask)
 
 } // namespace
 
-std::string LocalAppDataFolder()
+std::string LocalAppDataFromEnvironment()
 {
-    // The environment first, as on Linux: it is what the player's session says, and a test can set it.
-    const std::string fromEnvironment =
-        Ask([](wchar_t* into, UINT size) { return static_cast<UINT>(GetEnvironmentVariableW(L"LOCALAPPDATA", into, size)); });
-    if (!fromEnvironment.empty()) return fromEnvironment;
-    PWSTR known = nullptr;
-    std::string folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known)) && known != nullptr) folder = Utf8(known);
-    CoTaskMemFree(known);
-    return folder;
+    return Ask([](wchar_t* into, UINT size) { return static_cast<UINT>(GetEnvironmentVariableW(L"LOCALAPPDATA", into, size)); });
+}
+
+std::string LocalAppDataKnownFolder()
+{
+    // SHGetFolderPathW rather than SHGetKnownFolderPath: the same folder, without a buffer from
+    // the COM allocator to free.
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return "";
+    return Utf8(folder);
 }
 
 std::string WindowsSystemFolder()

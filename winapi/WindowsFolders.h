@@ -3,8 +3,10 @@
 
 #include <string>
 
-// %LOCALAPPDATA% when it is set, else the known folder Local AppData.
-std::string LocalAppDataFolder();
+// The variable LOCALAPPDATA, as the player's session sets it.
+std::string LocalAppDataFromEnvironment();
+// The known folder Local AppData, as the shell names it.
+std::string LocalAppDataKnownFolder();
 // GetSystemDirectoryW, e.g. C:\Windows\System32.
 std::string WindowsSystemFolder();
 // GetWindowsDirectoryW, e.g. C:\Windows.

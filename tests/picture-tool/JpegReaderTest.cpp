@@ -3,6 +3,8 @@
 #include "picture-tool/JpegImport.h"
 #include "picture-tool/RowSink.h"
 #include "picture-tool/PictureError.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +207,10 @@ TEST_P(DctScaling, DecodesAtTheSmallestEighthThatStillCovers300)
 {
     const ScaleCase& c = GetParam();
     const Bytes file = RepeatedBandJpeg(NoiseImage(c.Width, 16, 3), c.Height, 40);
-    std::FILE* stream = fmemopen(const_cast<std::uint8_t*>(file.data()), file.size(), "rb");
+    // Through a real file, as the tool reads it (and as every platform can open one).
+    TempFolder folder;
+    WriteBytes(folder / "scaled.jpg", file);
+    std::FILE* stream = std::fopen((folder / "scaled.jpg").string().c_str(), "rb");
     ASSERT_NE(stream, nullptr);
     SizeRecorder sizes;
     EXPECT_NO_THROW(DecodeJpegRows(stream, file.size(), 300, sizes));

@@ -8,6 +8,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestImages.h"
+#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,26 @@ std::vector<std::string> WriteGoodImages(const TempFolder& folder)
         paths.push_back(path);
     }
     return paths;
+}
+
+// A bitmap resource of the DLL as stored. On Linux read by wrestool, not through our own code;
+// Windows has no wrestool, so there the game's own reader reads it (wrestool checks the same
+// writer on Linux).
+Bytes BitmapResource(const std::string& dll, const std::string& name)
+{
+#ifdef _WIN32
+    HMODULE module = LoadLibraryA(dll.c_str());
+    if (module == nullptr) return {};
+    HRSRC resource = FindResourceA(module, name.c_str(), MAKEINTRESOURCEA(2));
+    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, resource)));
+    Bytes dib = bytes == nullptr ? Bytes() : Bytes(bytes, bytes + SizeofResource(module, resource));
+    FreeLibrary(module);
+    return dib;
+#else
+    const CommandResult x = RunProgram(TAVELO_WRESTOOL, {"-x", "--raw", "--type=2", "--name=" + name, dll});
+    EXPECT_EQ(x.Errors, "");
+    return x.Out;
+#endif
 }
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
@@ -89,13 +110,11 @@ TEST(PictureTool, PacksAPlayersImagesCroppedAndScaledInRoundOrder)
     const CommandResult r = RunTool(Join({"--output", dll}, WriteGoodImages(folder)));
     ASSERT_EQ(r.ExitCode, 0) << r.Errors;
     EXPECT_EQ(r.Errors, "");
-    // Read back through wrestool, not through our own code.
     for (int i = 0; i < PictureCount; ++i) {
-        const CommandResult x = RunProgram(TAVELO_WRESTOOL, {"-x", "--raw", "--type=2", "--name=" + PictureResourceName(i), dll});
-        ASSERT_EQ(x.Errors, "");
-        ASSERT_EQ(x.Out.size(), 40u + 300u * 900u) << PictureResourceName(i);
+        const Bytes dib = BitmapResource(dll, PictureResourceName(i));
+        ASSERT_EQ(dib.size(), 40u + 300u * 900u) << PictureResourceName(i);
         Bytes file = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
-        file.insert(file.end(), x.Out.begin(), x.Out.end());
+        file.insert(file.end(), dib.begin(), dib.end());
         const RgbImage picture = DecodeBmp(file);
         ASSERT_EQ(picture.Width, 300);
         ASSERT_EQ(picture.Height, 300);
@@ -222,6 +241,10 @@ INSTANTIATE_TEST_SUITE_P(PictureTool, RefusedRun, testing::ValuesIn(Refusals()),
 
 TEST(PictureTool, AFailedWriteLeavesTheOldLibraryWhole)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to fill the disk with; "
+                    "AtomicFileWindowsTest fails the replace instead";
+#endif
     // The disk fills up a quarter of the way into the new library.
     TempFolder folder;
     const std::filesystem::path output = folder / "redo_dll.dll";

@@ -225,9 +225,9 @@ std::vector<std::uint8_t> BytesOf(const std::string& text)
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path);
+    if (!out) throw std::runtime_error("cannot write " + path.string());
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,4 +56,4 @@ BuiltPe BuildPe(const std::vector<TestResource>& resources, bool pe32Plus = true
 
 std::vector<std::uint8_t> BytesOf(const std::string& text);
 // Writes bytes to a file, replacing it.
-void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);

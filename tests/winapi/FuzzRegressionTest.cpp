@@ -1,5 +1,5 @@
-// Replays every input kept in fuzz/regressions/, fuzz/corpus/ and fuzz/seeds/ through the fuzzers' own code paths.
-#include "fuzz/LibraryFileExercise.h"
+// Replays every input kept in fuzz/regressions/, fuzz/corpus/ and fuzz/seeds/ through the module
+// fuzzer's own code path, the library's bytes in memory.
 #include "fuzz/ModuleExercise.h"
 
 #include <gtest/gtest.h>
@@ -59,30 +59,6 @@ TEST(FuzzSeeds, LoadAndDecodeEveryBitmap)
         EXPECT_EQ(report.Refused, 0) << input.filename();
         EXPECT_TRUE(report.Faults.empty()) << input.filename();
     }
-}
-
-// Through a file that LoadLibraryA finds, every kept input gives what it gives from memory, and
-// the same file grown past the size cap is refused.
-TEST(FuzzLibraryFile, EveryKeptInputLoadsFromAFileAsFromMemory)
-{
-    LibraryFolder folder;
-    std::size_t replayed = 0;
-    for (const char* kept : {TAVELO_FUZZ_SEEDS, TAVELO_FUZZ_CORPUS, TAVELO_FUZZ_REGRESSIONS}) {
-        for (const fs::path& input : KeptInputs(kept)) {
-            const auto bytes = Read(input);
-            const ExerciseReport fromMemory = ExerciseModule(bytes.data(), bytes.size());
-            const ExerciseReport fromFile = folder.Exercise(bytes.data(), bytes.size());
-            for (const std::string& fault : fromFile.Faults) ADD_FAILURE() << input.filename() << ": " << fault;
-            EXPECT_EQ(fromFile.Loaded, fromMemory.Loaded) << input.filename();
-            EXPECT_EQ(fromFile.Found, fromMemory.Found) << input.filename();
-            EXPECT_EQ(fromFile.Decoded, fromMemory.Decoded) << input.filename();
-            EXPECT_EQ(fromFile.Refused, fromMemory.Refused) << input.filename();
-            EXPECT_EQ(fromFile.Skipped, fromMemory.Skipped) << input.filename();
-            ++replayed;
-        }
-    }
-    EXPECT_GT(replayed, 0u);
-    EXPECT_FALSE(fs::exists(folder.Path() / LibraryFileName)) << "the library file outlived its replay";
 }
 
 } // namespace

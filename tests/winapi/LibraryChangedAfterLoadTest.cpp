@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <system_error>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +61,7 @@ protected:
     void TearDown() override { FreeLibrary(module); }
 
     TempFolder folder{"changed-library"};
-    std::string path = folder / "redo_dll.dll";
+    std::string path = (folder / "redo_dll.dll").string();
     Bytes original;
     std::vector<Bytes> pictures;   // "redo00".."redo07" as the untouched file holds them
     std::vector<std::size_t> places;   // where in the file each one lies
@@ -113,9 +115,17 @@ TEST_F(LibraryChangedAfterLoad, RewrittenInPlaceItsBitmapsAreCheckedBeforeUse)
 
 TEST_F(LibraryChangedAfterLoad, ReplacedUnderItsNameTheModuleKeepsTheFileItLoaded)
 {
-    const std::string other = folder / "new.dll";
+    const std::string other = (folder / "new.dll").string();
     WriteFile(other, BuildPe({{IdKey(2), NameKey(u"REDO00"), 0, BytesOf("another library")}}).Bytes);
-    fs::rename(other, path);
+    std::error_code refused;
+    fs::rename(other, path, refused);
+    // Windows keeps the name of a file that is open: while the module is loaded its library
+    // cannot be replaced at all. Linux replaces the name and the module keeps the old file.
+    if (fs::path::preferred_separator == '\\') {
+        EXPECT_TRUE(refused) << "a loaded library was replaced";
+    } else {
+        EXPECT_FALSE(refused) << refused.message();
+    }
     for (int k = 0; k < 8; ++k) EXPECT_EQ(ResourceOf(module, Names[k]), pictures[static_cast<std::size_t>(k)]) << Names[k];
 }
 

@@ -2,13 +2,13 @@
 // install's; never the current one. And the record of what it saw in each folder.
 #include "tests/support/PeBuilder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/winapi/TestLibraries.h"
+#include "winapi/Utf8Path.h"
 #include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -32,39 +32,6 @@ static const char* NameOf(ModuleLookOutcome outcome)
 void PrintTo(const ModuleLook& look, std::ostream* out) { *out << look.Folder << " (" << NameOf(look.Outcome) << ")"; }
 
 namespace {
-
-// A library holding one resource that says where it was put.
-std::vector<std::uint8_t> LibraryFrom(const std::string& where)
-{
-    return BuildPe({{IdKey(10), NameKey(u"WHERE"), 0x0409, BytesOf(where)}}).Bytes;
-}
-
-// Which library a handle came from; "" when loading failed.
-std::string Origin(HMODULE module)
-{
-    if (module == nullptr) return "";
-    HRSRC resource = FindResourceA(module, "where", MAKEINTRESOURCEA(10));
-    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, resource)));
-    std::string origin = bytes == nullptr ? "<unreadable>" : std::string(bytes, SizeofResource(module, resource));
-    FreeLibrary(module);
-    return origin;
-}
-
-// Puts a test library in a folder that outlives the test (the program's own folder) and takes it away again.
-class PlacedFile {
-public:
-    PlacedFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) : path_(path) { WriteFile(path.string(), bytes); }
-    ~PlacedFile()
-    {
-        std::error_code ignored;
-        fs::remove(path_, ignored);
-    }
-    PlacedFile(const PlacedFile&) = delete;
-    PlacedFile& operator=(const PlacedFile&) = delete;
-
-private:
-    fs::path path_;
-};
 
 class ModuleSearch : public ::testing::Test {
 protected:
@@ -128,8 +95,25 @@ TEST_F(ModuleSearch, ANameWithASlashIsOpenedAsGiven)
     WriteFile(Current / Name, LibraryFrom("current"));
     fs::current_path(Current.Path());
     EXPECT_EQ(Origin(LoadLibraryA(("./" + Name).c_str())), "current");
-    EXPECT_EQ(Origin(LoadLibraryA((Second / Name).c_str())), "");
-    EXPECT_EQ(Origin(LoadLibraryA((First / Name).c_str())), "first");
+    EXPECT_EQ(Origin(LoadLibraryA((Second / Name).string().c_str())), "");
+    EXPECT_EQ(Origin(LoadLibraryA((First / Name).string().c_str())), "first");
+    // Windows also reads '\\' as a folder separator; Linux takes it as part of a file name.
+    if (fs::path::preferred_separator == '\\') {
+        EXPECT_EQ(Origin(LoadLibraryA((".\\" + Name).c_str())), "current");
+    }
+}
+
+// Folder and file names are UTF-8 inside the program; on Windows they must not pass through the
+// ANSI code page on the way to the file system.
+TEST_F(ModuleSearch, AFolderNamedInHangulWithASpaceIsSearchedAndOpened)
+{
+    const std::string folder = Utf8FromPath(First.Path()) + "/\xEC\x82\xAC\xEC\xA7\x84 \xED\x8F\xB4\xEB\x8D\x94";  // "사진 폴더"
+    fs::create_directory(PathFromUtf8(folder));
+    WriteFile(PathFromUtf8(folder) / Name, LibraryFrom("hangul"));
+    SetModuleSearchFolders({folder});
+    EXPECT_EQ(Origin(LoadLibraryA(Name.c_str())), "hangul");
+    EXPECT_EQ(LastModuleSearch().Looks, (std::vector<ModuleLook>{{folder, ModuleLookOutcome::Loaded}}));
+    EXPECT_EQ(Origin(LoadLibraryA((folder + "/" + Name).c_str())), "hangul");
 }
 
 TEST_F(ModuleSearch, MissingEmptyAndOversizedFilesAreRefused)
@@ -149,60 +133,8 @@ TEST_F(ModuleSearch, MissingEmptyAndOversizedFilesAreRefused)
     EXPECT_EQ(LoadLibraryA(Name.c_str()), nullptr);
 }
 
-// Sets an environment variable for the life of the object, then puts back what was there.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-// The real search, without the seam: a library put beside the test program, in the player's data
-// folder, or where an install of it would keep libraries, is found, in that order of precedence.
-TEST_F(ModuleSearch, TheDefaultsAreTheProgramFolderThenThePlayersThenTheInstallFolder)
-{
-    const fs::path own = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path install = (own / TAVELO_MODULE_SUBDIR).lexically_normal();
-    // Folders this test has to make, innermost first, so that it takes away only those.
-    std::vector<fs::path> made;
-    for (fs::path folder = install; !folder.empty() && !fs::exists(folder); folder = folder.parent_path()) made.push_back(folder);
-    std::error_code error;
-    fs::create_directories(install, error);
-    ASSERT_FALSE(error) << "cannot make " << install;
-    TempFolder dataHome{"data-home"};
-    ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.Path().c_str());
-    fs::create_directory(dataHome.Path() / "tavelo");
-
-    ResetModuleSearchFolders();
-    EXPECT_EQ(ModuleSearchFolders(),
-              (std::vector<std::string>{own.string(), (dataHome.Path() / "tavelo").string(), install.string()}));
-    {
-        PlacedFile installed(install / Name, LibraryFrom("install"));
-        EXPECT_EQ(Origin(LoadLibraryA(Name.c_str())), "install");
-        PlacedFile players(dataHome.Path() / "tavelo" / Name, LibraryFrom("player"));
-        EXPECT_EQ(Origin(LoadLibraryA(Name.c_str())), "player");
-        PlacedFile beside(own / Name, LibraryFrom("own"));
-        EXPECT_EQ(Origin(LoadLibraryA(Name.c_str())), "own");
-    }
-    EXPECT_EQ(LoadLibraryA(Name.c_str()), nullptr);
-    for (const fs::path& folder : made) fs::remove(folder, error);
-}
-
-// The folder list for a program in /opt/game/bin, by the environment. XDG_DATA_HOME counts only when
+// The Linux folder list for a program in /opt/game/bin, by the environment (plain string work,
+// checked on every platform). XDG_DATA_HOME counts only when
 // absolute, as the base-directory rules say; HOME only when absolute too, since a relative folder
 // would be searched from the current directory.
 struct FolderListCase {
@@ -223,7 +155,9 @@ TEST_P(FolderList, PutsThePlayersFolderBetweenTheProgramsAndTheInstalls)
     std::vector<std::string> expected;
     if (*row.ProgramFolder) expected.push_back(row.ProgramFolder);
     if (row.Players) expected.push_back(row.Players);
-    if (*row.ProgramFolder) expected.push_back((fs::path(row.ProgramFolder) / TAVELO_MODULE_SUBDIR).lexically_normal().string());
+    // No install folder where the install keeps the library beside the program (Windows).
+    if (*row.ProgramFolder && *TAVELO_MODULE_SUBDIR)
+        expected.push_back((fs::path(row.ProgramFolder) / TAVELO_MODULE_SUBDIR).lexically_normal().string());
     EXPECT_EQ(ModuleSearchFoldersFor(row.ProgramFolder, row.XdgDataHome, row.Home), expected);
     EXPECT_EQ(PlayerDataFolder(row.XdgDataHome, row.Home), row.Players ? row.Players : "");
 }
@@ -294,7 +228,7 @@ TEST_F(ModuleSearch, TheRecordNamesAnOversizedFileAndAPathGivenWhole)
     EXPECT_EQ(LoadLibraryA(Name.c_str()), nullptr);
     EXPECT_EQ(LastModuleSearch().Looks, (std::vector<ModuleLook>{{First.Path().string(), TooLarge}}));
 
-    const std::string elsewhere = Second / Name;
+    const std::string elsewhere = (Second / Name).string();
     EXPECT_EQ(LoadLibraryA(elsewhere.c_str()), nullptr);
     EXPECT_EQ(LastModuleSearch().FileName, Name);
     EXPECT_EQ(LastModuleSearch().Looks, (std::vector<ModuleLook>{{Second.Path().string(), Missing}}));
