@@ -104,6 +104,10 @@ trap stop_windows_run EXIT
 start_x_server
 cmake/wine-run.sh --prefix "$wine_prefix" --prepare
 WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
+# Wine's own service processes start with the first program and live as long as the server,
+# holding that program's output open: started here, they hold no pipe CTest reads a test list
+# from, which would otherwise never end.
+cmake/wine-run.sh --prefix "$wine_prefix" cmd /c exit >/dev/null 2>&1 </dev/null || true
 run_suite build-win
 stop_windows_run
 trap - EXIT

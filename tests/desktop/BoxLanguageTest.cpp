@@ -5,7 +5,7 @@
 // translation for still gets.
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
-#include "tests/support/ModalBox.h"
+#include "tests/support/ModalBoxQt.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -4,7 +4,7 @@
 // clicks are the window system events of this process; the maximise and minimise requests are
 // real protocol requests, the ones a compositor's window menu or shortcut would make.
 #include "tests/support/GameWindow.h"
-#include "tests/support/ModalBox.h"
+#include "tests/support/ModalBoxQt.h"
 #include "vcl/qt/QtWidgetOf.h"
 
 #include <QDeadlineTimer>

@@ -2,9 +2,6 @@
 // No and the close box leave behind.
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
-#include "vcl/qt/QtWidgetOf.h"
-
-#include <QWidget>
 
 #include <ostream>
 
@@ -105,8 +102,8 @@ TEST_P(RefusingARetry, LeavesOnlyExit)
 
     EXPECT_EQ(ControlsNow(), Stalled);
     EXPECT_EQ(Form1->ProgressBar1->Position, 300);
-    EXPECT_TRUE(QtWidgetOf(Form1->Button2)->isEnabled());
-    EXPECT_TRUE(QtWidgetOf(Form1->Image2)->isEnabled());
+    EXPECT_TRUE(ShownEnabled(Form1->Button2));
+    EXPECT_TRUE(ShownEnabled(Form1->Image2));
 
     PressStart();
     ClickCell(0, 0);

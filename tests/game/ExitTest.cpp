@@ -3,11 +3,6 @@
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
 #include "winapi/ModuleData.h"
-#include "vcl/qt/QtWidgetOf.h"
-
-#include <QEvent>
-#include <QTest>
-#include <QWidget>
 
 #include <functional>
 #include <ostream>
@@ -23,31 +18,15 @@ struct Leaving {
 void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.Name; }
 
 const Leaving Ways[] = {
-    {"TheExitButton", [] { QTest::mouseClick(QtWidgetOf(Form1->Button2), Qt::LeftButton); }, true},
-    {"TheCloseBox", [] { QtWidgetOf(Form1)->close(); }, false},
+    {"TheExitButton", [] { PressExit(); }, true},
+    {"TheCloseBox", [] { PressCloseBox(Form1); }, false},
 };
 
-// Notes what the window still holds at the moment it is asked to close.
-class CloseWatcher : public QObject {
-public:
-    explicit CloseWatcher(HMODULE library) : library_(library) {}
+// What the window still holds at the moment it is asked to close.
+struct AtTheCloseRequest {
     int Closes = 0;
     bool LibraryLive = false;
     bool PictureHeld = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close) {
-            ++Closes;
-            LibraryLive = IsLiveModule(library_);
-            PictureHeld = Form1 && Form1->LevelPicture;
-        }
-        return false;
-    }
-
-private:
-    HMODULE library_;
 };
 
 class LeavingTheGame : public GameWindowTest, public ::testing::WithParamInterface<Leaving> {};
@@ -60,8 +39,12 @@ TEST_P(LeavingTheGame, EndsTheLoop)
     const HMODULE library = Form1->PictureLibrary;
     ASSERT_TRUE(IsLiveModule(library));
     ASSERT_NE(Form1->LevelPicture, nullptr);
-    CloseWatcher watcher(library);
-    QtWidgetOf(Form1)->installEventFilter(&watcher);
+    AtTheCloseRequest watcher;
+    const CloseRequestWatch watch(Form1, [&] {
+        ++watcher.Closes;
+        watcher.LibraryLive = IsLiveModule(library);
+        watcher.PictureHeld = Form1 && Form1->LevelPicture;
+    });
 
     EXPECT_TRUE(RunLoopUntilItEnds(way.Leave)) << "the window did not close";
     EXPECT_EQ(Form1, nullptr);

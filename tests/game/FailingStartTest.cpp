@@ -4,10 +4,6 @@
 #include "winapi/ModuleSearch.h"
 #include "tests/support/TempFolder.h"
 #include "winapi/WinApi.h"
-#include "vcl/qt/QtWidgetOf.h"
-
-#include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -55,8 +51,7 @@ TEST_F(WithoutThePictureLibrary, EveryStartShowsTheErrorAndChangesNothing)
     }
 
     // Exit still closes the window and ends the loop.
-    QTimer::singleShot(0, [] { QTest::mouseClick(QtWidgetOf(Form1->Button2), Qt::LeftButton); });
-    Application->Run();
+    EXPECT_TRUE(RunLoopUntilItEnds(PressExit));
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(boxes.Boxes.size(), 2u);
 }

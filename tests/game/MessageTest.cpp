@@ -1,17 +1,13 @@
 // The four messages exactly as the game shows them, and the preview's joke in every state.
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
-#include "vcl/qt/QtWidgetOf.h"
-
-#include <QTest>
-#include <QWidget>
 
 #include <functional>
 #include <ostream>
 
 namespace {
 
-void DoubleClickPreview() { QTest::mouseDClick(QtWidgetOf(Form1->Image2), Qt::LeftButton); }
+void DoubleClickPreview() { MouseDoubleClick(Form1->Image2, {50, 50}); }
 
 struct Message {
     const char* Name;

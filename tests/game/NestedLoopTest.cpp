@@ -1,61 +1,50 @@
 // The real boxes and the real clock together: the preview's message stays open while the clock
 // runs out inside its loop, the time-up question opens over it and is answered from the keyboard.
 #include "tests/support/GameWindow.h"
-#include "vcl/qt/QtWidgetOf.h"
+#include "tests/support/ModalBox.h"
+#include "vcl/Platform.h"
 
-#include <QApplication>
-#include <QDeadlineTimer>
-#include <QDialog>
-#include <QLabel>
-#include <QTest>
-#include <QTimer>
-
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
-const QString NoCheatText = QString::fromUtf8("치트키는 없어여\n\t^^수거;;;");
-const QString TimeUpText = QString::fromUtf8("이런 시간이 부족하네요...\n다시 하실래요?");
-
-QString Text(QDialog* box)
-{
-    const auto* label = box ? box->findChild<QLabel*>("text") : nullptr;
-    return label ? label->text() : QString();
-}
-
-void Press(QDialog* box, Qt::Key key) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key); }
+const String NoCheatText = "치트키는 없어여\n\t^^수거;;;";
+const String TimeUpText = "이런 시간이 부족하네요...\n다시 하실래요?";
 
 // What a player at the screen does next, once the topmost box is the one the step waits for.
 struct Step {
     const char* WaitingFor;
-    std::function<bool(QDialog* top)> Act;  // false: not there yet
+    std::function<bool(const std::optional<ShownBox>& top)> Act;  // false: not there yet
 };
 
-// Runs the steps from a polling timer, which keeps firing inside every nested loop. A step that
-// does not come within the deadline fails the test, and every box is then closed so that the
-// loops unwind instead of hanging.
+// Runs the steps from a polling clock of the backend, which keeps firing inside every nested
+// loop. A step that does not come within the deadline fails the test, and every box is then
+// closed so that the loops unwind instead of hanging.
 class Player {
 public:
-    explicit Player(std::vector<Step> steps) : steps_(std::move(steps))
+    explicit Player(std::vector<Step> steps)
+        : steps_(std::move(steps)), poll_(CurrentPlatform().CreateTimer([this] { Poll(); }))
     {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-        poll_.start(1);
+        poll_->Start(1);
     }
     bool Done() const { return next_ == steps_.size(); }
 
 private:
     void Poll()
     {
-        auto* top = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const std::optional<ShownBox> top = TopBox();
         if (givenUp_) {
-            if (top) top->reject();
+            if (top) top->Dismiss();
             return;
         }
-        if (Done()) return poll_.stop();
+        if (Done()) return poll_->Stop();
         if (steps_[next_].Act(top)) {
             ++next_;
-        } else if (deadline_.hasExpired()) {
+        } else if (std::chrono::steady_clock::now() > deadline_) {
             ADD_FAILURE() << "gave up waiting for " << steps_[next_].WaitingFor;
             givenUp_ = true;
         }
@@ -64,9 +53,11 @@ private:
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     bool givenUp_ = false;
-    QDeadlineTimer deadline_{5000};
-    QTimer poll_;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::unique_ptr<NativeTimer> poll_;
 };
+
+String TextOf(const std::optional<ShownBox>& box) { return box ? box->Text() : String(); }
 
 using NestedLoops = GameWindowTest;
 
@@ -78,7 +69,7 @@ TEST_F(NestedLoops, TheClockRunsOutUnderThePreviewsMessageAndTheQuestionOpensOve
     Form1->ProgressBar1->Position = 280;  // 20 ticks from full
     Form1->Timer1->Interval = 10;
 
-    QDialog* noCheat = nullptr;
+    std::optional<ShownBox> noCheat;
     int barWhenOpened = -1, scoreWhenOpened = 0, clicksWhileOpen = -1;
     bool noCheatStillOpen = false;
     int barWhenAsked = -1, scoreWhenAsked = 0;
@@ -87,8 +78,8 @@ TEST_F(NestedLoops, TheClockRunsOutUnderThePreviewsMessageAndTheQuestionOpensOve
 
     Player player({
         {"the preview's message",
-         [&](QDialog* top) {
-             if (Text(top) != NoCheatText) return false;
+         [&](const std::optional<ShownBox>& top) {
+             if (TextOf(top) != NoCheatText) return false;
              noCheat = top;
              barWhenOpened = Form1->ProgressBar1->Position;
              scoreWhenOpened = Score();
@@ -97,25 +88,25 @@ TEST_F(NestedLoops, TheClockRunsOutUnderThePreviewsMessageAndTheQuestionOpensOve
              return true;
          }},
         {"the time-up question over it",
-         [&](QDialog* top) {
-             if (top == noCheat || Text(top) != TimeUpText) return false;
-             noCheatStillOpen = noCheat->isVisible();
+         [&](const std::optional<ShownBox>& top) {
+             if (top == noCheat || TextOf(top) != TimeUpText) return false;
+             noCheatStillOpen = noCheat->Visible();
              barWhenAsked = Form1->ProgressBar1->Position;
              scoreWhenAsked = Score();
              whenAsked = ControlsNow();
-             Press(top, Qt::Key_Return);  // Enter answers Yes
+             top->PressEnter();  // Enter answers Yes
              return true;
          }},
         {"the preview's message again, the question answered",
-         [&](QDialog* top) {
+         [&](const std::optional<ShownBox>& top) {
              if (top != noCheat) return false;
              afterYes = ControlsNow();
              barAfterYes = Form1->ProgressBar1->Position;
-             Press(top, Qt::Key_Return);
+             top->PressEnter();
              return true;
          }},
     });
-    QTest::mouseDClick(QtWidgetOf(Form1->Image2), Qt::LeftButton);  // returns when its box closes
+    MouseDoubleClick(Form1->Image2, {50, 50});  // returns when its box closes
     SetMessageBoxHandler(seam);
 
     ASSERT_TRUE(player.Done());
@@ -134,7 +125,7 @@ TEST_F(NestedLoops, TheClockRunsOutUnderThePreviewsMessageAndTheQuestionOpensOve
     EXPECT_EQ(Score(), score - 20);
     EXPECT_EQ(ClickCount, clicks);
     EXPECT_EQ(Form1->Level, 0);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(TopBox().has_value()) << "a box is still open";
 }
 
 }  // namespace

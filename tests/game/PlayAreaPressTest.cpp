@@ -2,10 +2,6 @@
 // points whether or not a tile moves, and that a double-click is two presses.
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
-#include "vcl/qt/QtWidgetOf.h"
-
-#include <QTest>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -16,10 +12,10 @@ namespace {
 struct Press {
     const char* Name;
     int Level;
-    QPoint EmptyCell;  // where the test puts the empty cell, from a board one turn from solved
+    Point EmptyCell;  // where the test puts the empty cell, from a board one turn from solved
     std::function<void()> Act;
     int Presses;
-    std::optional<QPoint> Slides;  // the cell whose tile the presses slide, if any
+    std::optional<Point> Slides;  // the cell whose tile the presses slide, if any
 };
 
 void PrintTo(const Press& press, std::ostream* out) { *out << press.Name; }
@@ -33,31 +29,31 @@ constexpr int PastTheLastColumn = 296;
 // with x = -5, which truncates to column 0; a floor would give column -1, off the board.
 void RightPressLeftOfThePlayArea()
 {
-    QWidget* playArea = QtWidgetOf(Form1->Image1);
-    const QPoint emptyCell = CellCentre(3, 1, 2);
-    const QPoint outside(-5, CellCentre(3, 0, 2).y());
-    QTest::mousePress(playArea, Qt::LeftButton, {}, emptyCell);
-    QTest::mousePress(playArea, Qt::RightButton, {}, outside);
-    QTest::mouseRelease(playArea, Qt::RightButton, {}, outside);
-    QTest::mouseRelease(playArea, Qt::LeftButton, {}, emptyCell);
+    const TControl* playArea = Form1->Image1;
+    const Point emptyCell = CellCentre(3, 1, 2);
+    const Point outside{-5, CellCentre(3, 0, 2).Y};
+    MousePress(playArea, emptyCell, mbLeft);
+    MousePress(playArea, outside, mbRight);
+    MouseRelease(playArea, outside, mbRight);
+    MouseRelease(playArea, emptyCell, mbLeft);
 }
 
 const Press Presses[] = {
-    {"LeftOnATileBesideTheEmptyCell", 0, {2, 2}, [] { ClickCell(2, 1); }, 1, QPoint(2, 1)},
-    {"RightOnATileBesideTheEmptyCell", 0, {2, 2}, [] { ClickCell(1, 2, Qt::RightButton); }, 1, QPoint(1, 2)},
-    {"MiddleOnATileBesideTheEmptyCell", 0, {2, 2}, [] { ClickCell(2, 1, Qt::MiddleButton); }, 1, QPoint(2, 1)},
+    {"LeftOnATileBesideTheEmptyCell", 0, {2, 2}, [] { ClickCell(2, 1); }, 1, Point{2, 1}},
+    {"RightOnATileBesideTheEmptyCell", 0, {2, 2}, [] { ClickCell(1, 2, mbRight); }, 1, Point{1, 2}},
+    {"MiddleOnATileBesideTheEmptyCell", 0, {2, 2}, [] { ClickCell(2, 1, mbMiddle); }, 1, Point{2, 1}},
     {"OnTheEmptyCell", 0, {2, 2}, [] { ClickCell(2, 2); }, 1, std::nullopt},
     {"OnADiagonalNeighbour", 0, {2, 2}, [] { ClickCell(1, 1); }, 1, std::nullopt},
     {"TwoCellsAway", 0, {2, 2}, [] { ClickCell(2, 0); }, 1, std::nullopt},
     {"PastTheLastColumnOfSeven", 6, {6, 6},
-     [] { ClickPlayArea({PastTheLastColumn, CellCentre(7, 6, 5).y()}); }, 1, std::nullopt},
+     [] { ClickPlayArea({PastTheLastColumn, CellCentre(7, 6, 5).Y}); }, 1, std::nullopt},
     {"PastTheLastRowOfSeven", 6, {6, 6},
-     [] { ClickPlayArea({CellCentre(7, 5, 6).x(), PastTheLastColumn}); }, 1, std::nullopt},
+     [] { ClickPlayArea({CellCentre(7, 5, 6).X, PastTheLastColumn}); }, 1, std::nullopt},
     {"NearTheLineAskingForTheNeighbour", 6, {6, 6},
      // x = 253 is drawn in column 5 (215 to 256) but asks for column 6 (x / 42), beside the
      // empty cell; at the drawing pitch it would be the diagonal (5, 5), which cannot move.
-     [] { ClickPlayArea({253, CellCentre(7, 5, 5).y()}); }, 1, QPoint(6, 5)},
-    {"SlightlyLeftOfThePlayAreaWhileHeld", 0, {1, 2}, RightPressLeftOfThePlayArea, 2, QPoint(0, 2)},
+     [] { ClickPlayArea({253, CellCentre(7, 5, 5).Y}); }, 1, Point{6, 5}},
+    {"SlightlyLeftOfThePlayAreaWhileHeld", 0, {1, 2}, RightPressLeftOfThePlayArea, 2, Point{0, 2}},
 };
 
 class PlayAreaPresses : public GameWindowTest, public ::testing::WithParamInterface<Press> {};
@@ -70,14 +66,14 @@ TEST_P(PlayAreaPresses, EveryPressCountsAndCostsFivePoints)
     PressStart();
     const int n = Form1->GridSize;
     OneTurnFromSolved();
-    if (press.EmptyCell != QPoint(n - 1, n - 1)) {
+    if (press.EmptyCell != Point{n - 1, n - 1}) {
         // Walk the empty cell from the corner to where the case wants it: up, then left.
-        for (int r = n - 2; r >= press.EmptyCell.y(); --r) Form1->TryMoveTile(n - 1, r);
-        for (int c = n - 2; c >= press.EmptyCell.x(); --c) Form1->TryMoveTile(c, press.EmptyCell.y());
+        for (int r = n - 2; r >= press.EmptyCell.Y; --r) Form1->TryMoveTile(n - 1, r);
+        for (int c = n - 2; c >= press.EmptyCell.X; --c) Form1->TryMoveTile(c, press.EmptyCell.Y);
     }
-    ASSERT_EQ(Form1->Board[press.EmptyCell.x()][press.EmptyCell.y()], BlankCell);
+    ASSERT_EQ(Form1->Board[press.EmptyCell.X][press.EmptyCell.Y], BlankCell);
     PuzzleBoard expected = *Form1;
-    if (press.Slides) expected.TryMoveTile(press.Slides->x(), press.Slides->y());
+    if (press.Slides) expected.TryMoveTile(press.Slides->X, press.Slides->Y);
     ASSERT_FALSE(press.Slides && SameBoard(expected, *Form1)) << "the case must be able to slide a tile";
     const int score = Score();
 
@@ -106,7 +102,7 @@ TEST_F(PlayAreaDoubleClick, IsTwoPresses)
     expected.TryMoveTile(2, 1);
     const int score = Score();
 
-    QTest::mouseDClick(QtWidgetOf(Form1->Image1), Qt::LeftButton, {}, CellCentre(3, 2, 1));
+    MouseDoubleClick(Form1->Image1, CellCentre(3, 2, 1));
 
     EXPECT_TRUE(SameBoard(*Form1, expected));
     EXPECT_EQ(ClickCount, 2);
@@ -117,7 +113,7 @@ TEST_F(PlayAreaDoubleClick, IsTwoPresses)
 
 struct SolvedCheck {
     const char* Name;
-    QPoint Cell;
+    Point Cell;
     bool Wins;
 };
 
@@ -139,7 +135,7 @@ TEST_P(ASolvedDeal, IsJudgedAfterTheClick)
     PressStart();
     Form1->ResetBoard();
     Form1->DrawBoard();
-    ClickCell(check.Cell.x(), check.Cell.y());
+    ClickCell(check.Cell.X, check.Cell.Y);
     EXPECT_EQ(boxes.Boxes.size(), check.Wins ? 1u : 0u);
     EXPECT_EQ(Form1->Level, check.Wins ? 1 : 0);
     EXPECT_EQ(Form1->Button1->Enabled, check.Wins);

@@ -29,14 +29,14 @@ TEST_F(TheScore, GoesBelowZeroAndKeepsFalling)
 {
     BoxRecorder boxes;
     PressStart();
-    const QPoint winning = OneSlideFromSolved();
+    const Point winning = OneSlideFromSolved();
     Form1->Label6->Caption = "3";
 
     ClickCell(0, 0);
     EXPECT_EQ(static_cast<String>(Form1->Label6->Caption), "-2");
     Ticks(2);
     EXPECT_EQ(static_cast<String>(Form1->Label6->Caption), "-4");
-    ClickCell(winning.x(), winning.y());
+    ClickCell(winning.X, winning.Y);
     ASSERT_EQ(boxes.Boxes.size(), 1u);
     EXPECT_EQ(boxes.Boxes[0].Text, WinText("-4"));
     EXPECT_EQ(static_cast<String>(Form1->Label6->Caption), "-9");

@@ -3,7 +3,7 @@
 // that is not freed, or a cache that grows with every window, shows here as growth.
 #include "tests/support/GameWindow.h"
 #include "puzzle/LevelTable.h"
-#include "tests/support/ModalBox.h"
+#include "tests/support/ModalBoxQt.h"
 #include "tests/support/SlidingSolver.h"
 
 #include <QApplication>

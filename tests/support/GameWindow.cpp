@@ -1,17 +1,13 @@
-// Making the game window for a test and working it the way a player does.
+// Making the game window for a test and working it the way a player does, on any backend.
 #include "tests/support/GameWindow.h"
 
-#include "vcl/BitmapLoadReport.h"
 #include "picture/CellGeometry.h"
 #include "puzzle/LevelTable.h"
-#include "vcl/qt/QtWidgetOf.h"
+#include "vcl/BitmapLoadReport.h"
+#include "vcl/Platform.h"
 
-#include <QApplication>
-#include <QPixmap>
-#include <QTest>
-#include <QTimer>
-#include <QWidget>
-
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -25,9 +21,9 @@ std::ostream& operator<<(std::ostream& out, const UsableControls& controls)
 UsableControls ControlsNow()
 {
     const UsableControls controls{Form1->Button1->Enabled, Form1->Image1->Enabled, Form1->Timer1->Enabled};
-    // A property that says enabled over a widget that is not would let the player down unseen.
-    EXPECT_EQ(QtWidgetOf(Form1->Button1)->isEnabled(), controls.Start);
-    EXPECT_EQ(QtWidgetOf(Form1->Image1)->isEnabled(), controls.PlayArea);
+    // A property that says enabled over a control that is not would let the player down unseen.
+    EXPECT_EQ(ShownEnabled(Form1->Button1), controls.Start);
+    EXPECT_EQ(ShownEnabled(Form1->Image1), controls.PlayArea);
     return controls;
 }
 
@@ -43,24 +39,24 @@ void CreateGameWindow()
     Application->CreateForm(Form1);
     ASSERT_NE(Form1, nullptr);
     Form1->Timer1->Interval = 0;  // Tick() alone drives the clock
-    Form1->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidgetOf(Form1)));
+    ShowOnScreen(Form1);
 }
 
 // The window frees its picture and library itself when it goes.
 void DestroyGameWindow() { Application->DestroyForms(); }
 
-void PressStart() { QTest::mouseClick(QtWidgetOf(Form1->Button1), Qt::LeftButton); }
+void PressStart() { ClickMiddleOf(Form1->Button1); }
+void PressExit() { ClickMiddleOf(Form1->Button2); }
 
-QPoint CellCentre(int gridSize, int column, int row)
+Point CellCentre(int gridSize, int column, int row)
 {
     const TRect cell = CellRect(gridSize, column, row);
     return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
 }
 
-void ClickPlayArea(QPoint at, Qt::MouseButton button) { QTest::mouseClick(QtWidgetOf(Form1->Image1), button, {}, at); }
+void ClickPlayArea(Point at, TMouseButton button) { MouseClick(Form1->Image1, at, button); }
 
-void ClickCell(int column, int row, Qt::MouseButton button)
+void ClickCell(int column, int row, TMouseButton button)
 {
     ClickPlayArea(CellCentre(Form1->GridSize, column, row), button);
 }
@@ -72,7 +68,7 @@ void Ticks(int count)
 
 int Score() { return std::stoi(static_cast<String>(Form1->Label6->Caption)); }
 
-QPoint OneSlideFromSolved()
+Point OneSlideFromSolved()
 {
     const int n = Form1->GridSize;
     Form1->ResetBoard();
@@ -98,8 +94,8 @@ void OneTurnFromSolved()
 
 void WinRound()
 {
-    const QPoint cell = OneSlideFromSolved();
-    ClickCell(cell.x(), cell.y());
+    const Point cell = OneSlideFromSolved();
+    ClickCell(cell.X, cell.Y);
 }
 
 PuzzleBoard DealOf(std::int32_t level, RandomSource& generator)
@@ -140,9 +136,21 @@ WindowSnapshot SnapshotNow()
             ClickCount,
             Form1->GridSize,
             *Form1,
-            QtWidgetOf(Form1->Image1)->grab().toImage(),
-            QtWidgetOf(Form1->Image2)->grab().toImage()};
+            ShownPixels(Form1->Image1),
+            ShownPixels(Form1->Image2)};
 }
+
+namespace {
+
+bool SamePixels(const TPixelBuffer& a, const TPixelBuffer& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        if (std::memcmp(a.Row(y), b.Row(y), static_cast<std::size_t>(a.Width()) * sizeof(std::uint32_t)) != 0) return false;
+    return true;
+}
+
+}  // namespace
 
 ::testing::AssertionResult SameSnapshot(const WindowSnapshot& after, const WindowSnapshot& before)
 {
@@ -159,8 +167,8 @@ WindowSnapshot SnapshotNow()
     compare("ClickCount", after.Count, before.Count);
     compare("GridSize", after.GridSize, before.GridSize);
     if (const auto board = SameBoard(after.Board, before.Board); !board) differences << "the board: " << board.message() << "; ";
-    if (after.PlayArea != before.PlayArea) differences << "the play area was redrawn; ";
-    if (after.Preview != before.Preview) differences << "the preview was redrawn; ";
+    if (!SamePixels(after.PlayArea, before.PlayArea)) differences << "the play area was redrawn; ";
+    if (!SamePixels(after.Preview, before.Preview)) differences << "the preview was redrawn; ";
     const std::string found = differences.str();
     if (found.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << found;
@@ -176,15 +184,22 @@ void GameWindowTest::TearDown() { DestroyGameWindow(); }
 
 bool RunLoopUntilItEnds(std::function<void()> first)
 {
+    // The backend's own clocks, so that both fire from the loop the program runs.
     bool gaveUp = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    std::unique_ptr<NativeTimer> watchdog, start;
+    watchdog = CurrentPlatform().CreateTimer([&] {
+        watchdog->Stop();
         gaveUp = true;
         Application->Terminate();
     });
-    watchdog.start(5000);
-    QTimer::singleShot(0, std::move(first));
+    start = CurrentPlatform().CreateTimer([&] {
+        start->Stop();
+        first();
+    });
+    watchdog->Start(5000);
+    start->Start(1);
     Application->Run();
     return !gaveUp;
 }
+
+std::ostream& operator<<(std::ostream& out, const Point& point) { return out << "(" << point.X << ", " << point.Y << ")"; }

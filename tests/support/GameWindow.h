@@ -1,12 +1,11 @@
-// The game window made for one test as the program makes it, and the player's hands on it.
+// The game window made for one test as the program makes it, and the player's hands on it: the
+// same on every backend (the hands themselves are in PlayerHands.h).
 #pragma once
 
 #include "puzzle/RoundGenerator.h"
+#include "tests/support/PlayerHands.h"
 #include "Unit1.h"
-
-#include <QImage>
-#include <QPoint>
-#include <Qt>
+#include "vcl/PixelBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,8 @@ inline constexpr UsableControls Playing{false, true, true};
 inline constexpr UsableControls Stalled{false, false, false};
 inline constexpr UsableControls Finished{false, false, false};
 
-// The controls as the window's properties say, failing the test when a Qt widget disagrees.
+// The controls as the window's properties say, failing the test when what the window system
+// shows disagrees.
 UsableControls ControlsNow();
 
 // Clears what the program keeps for its whole run: the one random source, the click count and
@@ -42,21 +42,22 @@ void DestroyGameWindow();
 // the loop ends; after five seconds a watchdog ends it instead. True when the loop ended by itself.
 bool RunLoopUntilItEnds(std::function<void()> first);
 
-// A press and release of Start, through the window system as a player's click arrives.
+// A press and release of Start, or of Exit, through the window system as a player's click arrives.
 void PressStart();
+void PressExit();
 // A click on the drawn centre of a cell of the current grid, through the window system.
-void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton);
+void ClickCell(int column, int row, TMouseButton button = mbLeft);
 // The same, at a pixel of the play area.
-void ClickPlayArea(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void ClickPlayArea(Point at, TMouseButton button = mbLeft);
 // The centre of cell (column, row) as drawn: pitch d + 1.
-QPoint CellCentre(int gridSize, int column, int row);
+Point CellCentre(int gridSize, int column, int row);
 // Clock ticks delivered as the event loop delivers them.
 void Ticks(int count);
 // Label6 read as the game reads it.
 int Score();
 // Every tile home but the one above the empty corner, slid down into it: a click on the
 // bottom-right cell slides it back and wins. Returns that cell.
-QPoint OneSlideFromSolved();
+Point OneSlideFromSolved();
 // Every tile home but the 2 x 2 block in the bottom-right corner turned once round, which leaves
 // the empty cell in the corner and the board unsolved, so a click that moves nothing wins nothing.
 void OneTurnFromSolved();
@@ -73,7 +74,7 @@ struct WindowSnapshot {
     String Clicks, Round, Score;
     int Bar, Level, Count, GridSize;
     PuzzleBoard Board;
-    QImage PlayArea, Preview;  // as shown on screen
+    TPixelBuffer PlayArea, Preview;  // as shown on screen
 };
 WindowSnapshot SnapshotNow();
 // Names every difference between two snapshots.

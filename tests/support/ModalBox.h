@@ -1,22 +1,37 @@
-// Acts on the next modal box once its nested loop runs, the way a player at the screen would.
+// The real message boxes as the player meets them: the one on top, its text, its buttons and
+// the Enter key; one implementation per backend (ModalBoxQt.cpp, ModalBoxWin32.cpp).
 #pragma once
 
-#include <QApplication>
-#include <QDialog>
-#include <QTimer>
-
-#include <gtest/gtest.h>
+#include "vcl/Dialogs.h"
 
 #include <functional>
+#include <optional>
 
-// Waits for the box by polling the event loop, never by sleeping; gives up after many tries
-// so that a missing box fails the test instead of hanging it.
-inline void WhenBoxOpens(std::function<void(QDialog*)> act, int triesLeft = 2000)
-{
-    QTimer::singleShot(1, [act = std::move(act), triesLeft]() mutable {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) return act(box);
-        if (triesLeft > 0) return WhenBoxOpens(std::move(act), triesLeft - 1);
-        ADD_FAILURE() << "no modal box opened";
-    });
-}
+// A box open on screen; equal to another for the same box.
+class ShownBox {
+public:
+    explicit ShownBox(void* native) : native_(native) {}
+
+    // The message, as the box shows it (lines ended by "\n").
+    String Text() const;
+    bool Visible() const;
+    // The key, through the box's own keyboard handling: it presses the focused (default) button.
+    void PressEnter() const;
+    // Clicks the box's button that gives this answer; the test fails when there is none.
+    void Answer(TModalResult answer) const;
+    // Closes the box by whichever way it has, for a test that gives up waiting.
+    void Dismiss() const;
+
+    friend bool operator==(const ShownBox&, const ShownBox&) = default;
+
+private:
+    void* native_;  // the toolkit's box
+};
+
+// The modal box the player sees on top, if one is open.
+std::optional<ShownBox> TopBox();
+
+// Acts on the next modal box once its nested loop shows it, the way a player at the screen
+// would. Waits by polling from the loop, never by sleeping; gives up after many tries so that a
+// missing box fails the test instead of hanging it.
+void WhenBoxOpens(std::function<void(const ShownBox&)> act, int triesLeft = 2000);

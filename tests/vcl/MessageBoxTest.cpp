@@ -5,7 +5,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/FormBinding.h"
-#include "tests/support/ModalBox.h"
+#include "tests/support/ModalBoxQt.h"
 #include "vcl/Timer.h"
 #include "vcl/qt/QtWidgetOf.h"
 

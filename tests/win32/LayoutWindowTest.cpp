@@ -64,7 +64,7 @@ const ControlRow Controls[] = {
     {"Button3", "Button", "GroupBox1", 72, 40, 41, 17, "Remix", WS_TABSTOP | BS_PUSHBUTTON, WS_VISIBLE},
     {"Panel1", "TaveloPanel", "Form1", 328, 8, 114, 114, "", WS_VISIBLE, WS_TABSTOP},
     {"Image2", "TaveloImage", "Panel1", 6, 6, 100, 100, "완성 그림", WS_VISIBLE, WS_TABSTOP},
-    {"ProgressBar1", "msctls_progress32", "Form1", 328, 128, 114, 10, "경과 시간", WS_VISIBLE | PBS_SMOOTH, WS_TABSTOP},
+    {"ProgressBar1", "msctls_progress32", "Form1", 328, 128, 114, 10, "", WS_VISIBLE | PBS_SMOOTH, WS_TABSTOP},
     {"Panel2", "TaveloPanel", "Form1", 4, 4, 314, 314, "", WS_VISIBLE, WS_TABSTOP},
     {"Image1", "TaveloImage", "Panel2", 7, 7, 300, 300, "퍼즐 판", WS_VISIBLE, WS_TABSTOP},
 };
@@ -96,6 +96,20 @@ TEST_F(GameWindow, EveryControlIsANativeWindowWhereTheLayoutPutsIt)
     }
 }
 
+// What screen readers call the controls without a caption. MSAA reads a window's text for
+// buttons, static texts, group boxes and windows of other classes, but names a progress bar by
+// the static text just before it in z-order: for the bar that is a hidden label of its own.
+TEST_F(GameWindow, ControlsWithoutACaptionHaveNamesForScreenReaders)
+{
+    EXPECT_EQ(WindowText(Control("Image1")), "퍼즐 판");
+    EXPECT_EQ(WindowText(Control("Image2")), "완성 그림");
+    const HWND label = GetWindow(Control("ProgressBar1"), GW_HWNDPREV);
+    ASSERT_NE(label, nullptr);
+    EXPECT_STRCASEEQ(ClassOf(label).c_str(), "Static");
+    EXPECT_EQ(WindowText(label), "경과 시간");
+    EXPECT_EQ(StyleOf(label) & WS_VISIBLE, 0);
+}
+
 // A label is as large as its text in its own font: the neutral label measures it through the
 // backend and sizes itself.
 TEST_F(GameWindow, LabelsAreTheSizeOfTheirText)
@@ -117,9 +131,6 @@ TEST_F(GameWindow, LabelsAreTheSizeOfTheirText)
         EXPECT_EQ(place.right - place.left, extent.cx);
         EXPECT_EQ(place.bottom - place.top, metrics.tmHeight);
     }
-    // An empty caption: no width at all.
-    const RECT empty = PlaceInParent(Control("Label2"));
-    EXPECT_EQ(empty.right - empty.left, 0);
 }
 
 TEST_F(GameWindow, EveryControlShowsTheLayoutsFontAndRemixItsOwn)

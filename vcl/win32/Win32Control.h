@@ -36,6 +36,8 @@ public:
     int Dpi() const;
     // Places and letters the control and its children anew at the window's DPI.
     virtual void FollowDpi();
+    // The control's place among its siblings changed (the tab order was set).
+    virtual void ZOrderChanged() {}
 
     NativeEvents* Events() const { return events_; }
     // A font and cursor for the window procedures of the backend's own classes.

@@ -63,5 +63,9 @@ TModalResult ShowWin32MessageBox(HWND owner, const TMessageBox& box)
     const UINT style = MessageBoxStyleOf(box);
     const int answer = CurrentCall() ? CurrentCall()(owner, text, caption, style)
                                      : MessageBoxW(owner, text.c_str(), caption.c_str(), style);
+    // A quit that ended the box is posted again for the loop around it. What the box returns
+    // then is no answer of the player's (Wine gives IDOK), so it counts as the close box.
+    MSG quit;
+    if (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return box.CloseResult;
     return ModalResultOf(answer, box);
 }

@@ -44,6 +44,9 @@ Platform& DefaultPlatform()
     return *platform;
 }
 
+// Requests to end from outside reach the form itself on Windows: taskkill and the taskbar's
+// Close send it WM_CLOSE, which ends the game as the close box does, and at log-off the system
+// ends the program after WM_ENDSESSION. So `quit` has nothing left to do here.
 void Win32Platform::Start(std::function<void()>)
 {
     // The manifest asks for this already; a program without it (a test) asks here. The second
@@ -102,6 +105,8 @@ void Win32Platform::SetTabOrder(const std::vector<NativeControl*>& chain)
     for (NativeControl* control : chain)
         if (const HWND window = Win32HandleOfNative(control))
             SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (NativeControl* control : chain)
+        if (auto* native = dynamic_cast<Win32ControlBase*>(control)) native->ZOrderChanged();
 }
 
 TModalResult Win32Platform::ShowBox(const TMessageBox& box)

@@ -219,6 +219,17 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ACTIVATE:
         form->Activated(LOWORD(wParam) != WA_INACTIVE);
         return 0;
+    case DM_GETDEFID: {
+        // Enter presses the button that has the focus: the dialog manager asks the window which
+        // button is the default, and a plain window has none of its own.
+        const HWND focus = GetFocus();
+        const auto kind = GetWindowLongPtrW(focus, GWL_STYLE) & BS_TYPEMASK;
+        wchar_t className[16] = {};
+        if (focus && IsChild(window, focus) && GetClassNameW(focus, className, 16) && lstrcmpiW(className, WC_BUTTONW) == 0 &&
+            (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON))
+            return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+        return 0;
+    }
     case WM_CLOSE:
         // The window stays until its owner lets it go; closing hides it and tells the owner.
         form->Closed();

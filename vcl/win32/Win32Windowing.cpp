@@ -24,6 +24,26 @@ bool RegisterClassOnce(const wchar_t* name, WNDPROC procedure, UINT style, HICON
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// The dialog manager names a button it presses by its id alone when it found none among the
+// window's direct children; ids are unique in the whole program.
+HWND DescendantWithId(HWND window, int id)
+{
+    struct Search {
+        int Id;
+        HWND Found = nullptr;
+    } search{id};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(child) != s->Id) return TRUE;
+            s->Found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
 }  // namespace
 
 HINSTANCE BackendInstance() { return GetModuleHandleW(nullptr); }
@@ -73,8 +93,9 @@ bool HandleChildMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_COMMAND:
         // By the sender's window, not its id: the dialog manager sends a button's Enter to the
         // top-level window whoever the button's parent is.
-        if (HIWORD(wParam) == BN_CLICKED && lParam) {
-            Win32ControlBase* control = Win32ControlBase::OfHandle(reinterpret_cast<HWND>(lParam));
+        if (HIWORD(wParam) == BN_CLICKED) {
+            const HWND sender = lParam ? reinterpret_cast<HWND>(lParam) : DescendantWithId(window, LOWORD(wParam));
+            Win32ControlBase* control = Win32ControlBase::OfHandle(sender);
             if (control && control->Events()) control->Events()->NativePressed();
             result = 0;
             return true;

@@ -1,0 +1,9 @@
+# Read by CPack once per generator (CPACK_PROJECT_CONFIG_FILE): the zip unpacks to one folder named
+# Tavelo, the installer is named as one.
+if(CPACK_GENERATOR STREQUAL "ZIP")
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_TAVELO_ZIP_NAME})
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /Tavelo)
+elseif(CPACK_GENERATOR STREQUAL "NSIS")
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_TAVELO_SETUP_NAME})
+endif()
