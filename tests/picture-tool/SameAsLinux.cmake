@@ -1,10 +1,10 @@
 # cmake -DWINDOWS_LIBRARY=FILE -DLINUX_LIBRARY=FILE -P SameAsLinux.cmake
 # Compares the picture library painted by the Windows build with the Linux build's. The Linux
 # build's file comes from the test command (-DTAVELO_LINUX_PICTURE_LIBRARY=...); without it the
-# test is skipped (exit 77), saying why.
+# test says why and is counted as skipped (the test's SKIP_REGULAR_EXPRESSION).
 if(NOT LINUX_LIBRARY)
   message("skipped: no Linux picture library to compare with; configure with -DTAVELO_LINUX_PICTURE_LIBRARY=<build>/bin/redo_dll.dll")
-  cmake_language(EXIT 77)
+  return()
 endif()
 foreach(file IN ITEMS "${WINDOWS_LIBRARY}" "${LINUX_LIBRARY}")
   if(NOT EXISTS "${file}")
