@@ -21,9 +21,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# CMake reads this file again for each of its compiler checks, in the same process; they must see
+# the prefix too, or they would point pkg-config (below) at nothing for the rest of the configure.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TAVELO_WINDOWS_DEPS)
 # pkg-config looks only into the prefix too.
-set(ENV{PKG_CONFIG_LIBDIR} "${TAVELO_WINDOWS_DEPS}/lib/pkgconfig")
-set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+if(TAVELO_WINDOWS_DEPS)
+  set(ENV{PKG_CONFIG_LIBDIR} "${TAVELO_WINDOWS_DEPS}/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+endif()
 
 # Windows test programs run under Wine, each through this script (private prefix, quiet, Korean).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh --prefix ${CMAKE_BINARY_DIR}/wine-prefix)

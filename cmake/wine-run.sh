@@ -23,12 +23,27 @@ wine=/usr/lib/wine/wine64
 wineserver=$(dirname "$wine")/wineserver
 [[ -x $wineserver ]] || wineserver=$(command -v wineserver)
 
-# A new prefix is made once, by one process, before any program uses it: CTest runs tests in
-# parallel, and two first starts in one new prefix would race.
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
+# Wine writes Unicode file names only under a system locale of that name (a UTF-8 one); the
+# build compiles its own beside the prefix (LOCPATH), so the machine's locales stay as they are.
+locale_source=${lang%%.*}
+case $locale_source in
+  C | POSIX) locale_folder= ;;  # built into the C library
+  *) locale_folder=$WINEPREFIX-locales; export LOCPATH=$locale_folder ;;
+esac
+
+# The prefix and the locale are made once, by one process, before any program uses them: CTest
+# runs tests in parallel, and two first starts in one new prefix would race.
+if [[ ! -f $WINEPREFIX/system.reg || ( -n $locale_folder && ! -d $locale_folder/$lang ) ]]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   exec 9>"$WINEPREFIX.lock"
   flock 9
+  if [[ -n $locale_folder && ! -d $locale_folder/$lang ]]; then
+    mkdir -p "$locale_folder"
+    localedef -i "$locale_source" -c -f UTF-8 "$locale_folder/$lang" || {
+      echo "wine-run.sh: cannot compile the $lang locale (Debian's locales package has its sources)" >&2
+      exit 1
+    }
+  fi
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     env LANG="$lang" LC_ALL="$lang" "$wine" wineboot --init >/dev/null 2>&1 || true
     "$wineserver" -w || true

@@ -12,7 +12,8 @@ test_packages=(xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3
                clang libclang-rt-dev llvm appstream desktop-file-utils lintian dpkg-dev file fakeroot
                weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 ccache
                # the Windows cross build, its C libraries built from Debian's sources, Wine to test it
-               g++-mingw-w64-x86-64-posix googletest autoconf automake libtool autopoint nasm wine64 locales
+               g++-mingw-w64-x86-64-posix googletest autoconf automake libtool autopoint nasm wine64
+               locales  # the sources of the Korean locale Wine runs the tests in (cmake/wine-run.sh)
                # the Windows release packages: the installer
                nsis)
 
@@ -28,24 +29,8 @@ for p in "${wanted[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
-# Wine runs the Windows tests in Korean (cmake/wine-run.sh); without the system's ko_KR.UTF-8
-# locale it cannot write a Unicode file name to the Linux file system.
-korean_locale() {
-  [[ $mode == test ]] || return 0
-  locale -a 2>/dev/null | grep -qix 'ko_KR.utf8' && return 0
-  echo "setup: making the ko_KR.UTF-8 locale"
-  "${as_root[@]}" localedef -i ko_KR -c -f UTF-8 ko_KR.UTF-8
-}
-
-if [[ $(id -u) -eq 0 ]]; then
-  as_root=(env)
-else
-  as_root=(sudo env)
-fi
-
 if ((${#missing[@]} == 0)); then
   echo "setup: all ${#wanted[@]} packages are installed."
-  korean_locale
   exit 0
 fi
 
@@ -62,4 +47,3 @@ fi
 
 "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-korean_locale
