@@ -13,9 +13,6 @@ set(CMAKE_RC_COMPILER ${TAVELO_MINGW_TRIPLET}-windres)
 # Libraries and headers come from the toolchain and from the prefix of our own Windows builds of
 # Debian's libjpeg-turbo and libexif sources, never from the Linux system.
 set(TAVELO_WINDOWS_DEPS "" CACHE PATH "Prefix holding the Windows builds of libjpeg and libexif")
-# A try_compile reads this file again in a project of its own, without this cache: it gets the
-# prefix handed on, or it would point pkg-config (whose setting below is the process's) elsewhere.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TAVELO_WINDOWS_DEPS)
 set(CMAKE_FIND_ROOT_PATH /usr/${TAVELO_MINGW_TRIPLET} ${TAVELO_WINDOWS_DEPS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
