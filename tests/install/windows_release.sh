@@ -41,11 +41,6 @@ fail() {
 [ -f "$zip" ] || fail "no $zip"
 [ -f "$setup" ] || fail "no $setup"
 
-# Wine turns the command line and file names into Unix bytes with the character set of the Unix
-# locale: the Hangul in the folders needs a UTF-8 one that exists on the machine, which C.UTF-8
-# does on every Debian (ko_KR.UTF-8 only where it is generated). The pages a language would show
-# are not looked at in silence.
-export TAVELO_WINE_LANG=C.UTF-8
 # Wine would otherwise put menu entries for the shortcuts into this machine's own desktop menu.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 end_all() {
