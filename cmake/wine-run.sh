@@ -46,6 +46,9 @@ if [[ ! -f $WINEPREFIX/system.reg || ( -n $locale_folder && ! -d $locale_folder/
   fi
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     env LANG="$lang" LC_ALL="$lang" "$wine" wineboot --init >/dev/null 2>&1 || true
+    # The tests' X servers have no window manager, and Wine waits two seconds for one on every
+    # window it destroys unless its windows are left unmanaged.
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     "$wineserver" -w || true
   fi
   flock -u 9
