@@ -46,18 +46,23 @@ pid=$!
 window=$(game_window 60)
 [ -n "$window" ] || fail "the window never appeared"
 
-# Without a window manager nobody draws a frame: the X window is the client area, placed as
-# Windows placed it, so layout positions are where xdotool clicks.
+# The test prefix leaves Wine's windows unmanaged (cmake/wine-run.sh), so Wine draws the frame
+# itself inside the X window, as Windows does: the 448 x 323 client area sits inside the border,
+# below the caption. Measured, not assumed, so the test holds for a frame of any width.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-echo "window $window: ${WIDTH}x${HEIGHT} at $X,$Y"
+client_left=$(((WIDTH - 448) / 2))
+client_top=$((HEIGHT - 323 - client_left))
+echo "window $window: ${WIDTH}x${HEIGHT} at $X,$Y, client area at $client_left,$client_top"
+[ "$client_left" -ge 0 ] && [ "$client_top" -ge 0 ] || fail "the window is smaller than the 448 x 323 client area"
 
-# The play area's top-left corner in the client area: the panel at 4,4 and the image 7,7 in it.
-area=11
+# The play area's top-left corner in the X window: the panel at 4,4 and the image 7,7 in it.
+area_left=$((client_left + 11))
+area_top=$((client_top + 11))
 # Mean and least value (0 to 1) of a square of the screenshot, 10 pixels inside cell (column, row)
 # of the 3 x 3 grid (cells 100 pixels wide at a pitch of 101).
 cell_figures() {
-    left=$((area + $2 * 101 + 10))
-    top=$((area + $3 * 101 + 10))
+    left=$((area_left + $2 * 101 + 10))
+    top=$((area_top + $3 * 101 + 10))
     convert "$1" -crop "80x80+$left+$top" +repage -colorspace Gray -format '%[fx:mean] %[fx:minima]' info:
 }
 is_white() { echo "$1" | awk '{ exit !($1 == 1 && $2 == 1) }'; }
@@ -73,7 +78,7 @@ done
 echo "$title" | awk '{ exit !($1 > $2) }' || fail "the play area never showed the title picture (mean, least: $title)"
 
 # A real X click: the pointer moves to Start's middle and the button goes down and up.
-press_start "$window" || fail "xdotool could not click Start"
+press_start "$window" "$client_left" "$client_top" || fail "xdotool could not click Start"
 
 # The deal is drawn when the click's handler returns; the screenshot waits for the white cell
 # (bounded), since Wine shows what the program painted a moment later.
@@ -91,7 +96,7 @@ for cell in "1 0" "0 1" "1 1"; do
 done
 echo "round 1 dealt: the empty cell white ($empty), tiles beside it"
 
-press_exit "$window" || fail "xdotool could not click Exit"
+press_exit "$window" "$client_left" "$client_top" || fail "xdotool could not click Exit"
 wait_for_end "$pid" 30 || fail "the program was still running 30 s after Exit"
 wait "$pid"
 status=$?

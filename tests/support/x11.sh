@@ -60,8 +60,9 @@ window_gone() {
 }
 
 # Start stands at 328, 291 and Exit at 385, 291, both 56 x 25: a click on the middle.
-press_start() { xdotool mousemove --window "$1" 356 303 click 1; }
-press_exit() { xdotool mousemove --window "$1" 413 303 click 1; }
+# $2 and $3: where the client area starts in the X window, where the program draws a frame of its own.
+press_start() { xdotool mousemove --window "$1" $((356 + ${2:-0})) $((303 + ${3:-0})) click 1; }
+press_exit() { xdotool mousemove --window "$1" $((413 + ${2:-0})) $((303 + ${3:-0})) click 1; }
 
 # Waits (bounded: $2 seconds) for process $1 to end; fails if it is still running then.
 wait_for_end() {
