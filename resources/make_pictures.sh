@@ -13,7 +13,12 @@ tiles() {  # tile-size gap left top corner-radius
     for c in '#e4572e' '#f3a712' '#a8c686' '#669bbc' '#7b2cbf' '#db2763' '#17bebb' '#ffc914'; do
         col=$((i / 3)) row=$((i % 3))
         x=$((x0 + col * (s + g))) y=$((y0 + row * (s + g)))
-        printf "fill '%s' roundrectangle %d,%d %d,%d %d,%d " "$c" "$x" "$y" $((x + s - 1)) $((y + s - 1)) "$r" "$r"
+        # A rounded rectangle of radius 0 draws nothing: square tiles are plain rectangles.
+        if [ "$r" -eq 0 ]; then
+            printf "fill '%s' rectangle %d,%d %d,%d " "$c" "$x" "$y" $((x + s - 1)) $((y + s - 1))
+        else
+            printf "fill '%s' roundrectangle %d,%d %d,%d %d,%d " "$c" "$x" "$y" $((x + s - 1)) $((y + s - 1)) "$r" "$r"
+        fi
         i=$((i + 1))
     done
 }
