@@ -5,7 +5,7 @@
 #include "picture-tool/OutputTarget.h"
 
 #include "picture-tool/PictureError.h"
-#include "picture-tool/WindowsApi.h"
+#include "winapi/WindowsApi.h"
 #include "picture-tool/WindowsError.h"
 #include "winapi/Utf8Path.h"
 

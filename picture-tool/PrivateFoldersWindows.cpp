@@ -3,7 +3,7 @@
 #include "picture-tool/PlayerDataFolder.h"
 
 #include "picture-tool/PictureError.h"
-#include "picture-tool/WindowsApi.h"
+#include "winapi/WindowsApi.h"
 #include "picture-tool/WindowsError.h"
 #include "winapi/Utf8Path.h"
 

@@ -1,7 +1,7 @@
 // FormatMessageW in the user's language, its trailing line break and full stop taken off.
 #include "picture-tool/WindowsError.h"
 
-#include "picture-tool/WindowsApi.h"
+#include "winapi/WindowsApi.h"
 #include "winapi/Utf8Path.h"
 
 std::string WindowsErrorText(unsigned long error)

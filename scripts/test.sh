@@ -25,9 +25,10 @@ fi
 # Runs one CTest suite and adds its counts to the totals.
 run_suite() {
   local dir=$1 log
+  shift
   log=$(mktemp)
   local status=0
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600 2>&1 | tee "$log" || status=$?
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600 "$@" 2>&1 | tee "$log" || status=$?
   local line total bad
   line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
   rm -f "$log"
@@ -108,7 +109,9 @@ WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
 # holding that program's output open: started here, they hold no pipe CTest reads a test list
 # from, which would otherwise never end.
 cmake/wine-run.sh --prefix "$wine_prefix" cmd /c exit >/dev/null 2>&1 </dev/null || true
-run_suite build-win
+# Under load, Wine now and then fails to start a program at all (no output, about two starts in
+# a full run); such a test gets one more start. A test that fails twice fails the run.
+run_suite build-win --repeat until-pass:2
 stop_windows_run
 trap - EXIT
 

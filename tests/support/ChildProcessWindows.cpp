@@ -5,7 +5,7 @@
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/WindowsApi.h"
+#include "winapi/WindowsApi.h"
 #include "winapi/Utf8Path.h"
 
 #include <psapi.h>

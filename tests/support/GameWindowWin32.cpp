@@ -4,7 +4,7 @@
 // context.
 #include "tests/support/PlayerHands.h"
 
-#include "tests/support/WindowsApi.h"
+#include "winapi/WindowsApi.h"
 #include "vcl/Forms.h"
 #include "vcl/win32/Win32HandleOf.h"
 

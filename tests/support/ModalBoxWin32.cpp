@@ -2,7 +2,7 @@
 // thread, read and answered by message, and found by a thread timer that ticks inside their loop.
 #include "tests/support/ModalBox.h"
 
-#include "tests/support/WindowsApi.h"
+#include "winapi/WindowsApi.h"
 
 #include <gtest/gtest.h>
 

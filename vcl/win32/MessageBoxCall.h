@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vcl/Dialogs.h"
-#include "vcl/win32/Win32Api.h"
+#include "winapi/WindowsApi.h"
 
 #include <functional>
 #include <string>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "vcl/Platform.h"
-#include "vcl/win32/Win32Api.h"
+#include "winapi/WindowsApi.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "vcl/Platform.h"
-#include "vcl/win32/Win32Api.h"
+#include "winapi/WindowsApi.h"
 
 class Win32Platform : public Platform {
 public:
