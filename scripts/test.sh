@@ -13,6 +13,24 @@ fuzz_seconds=${TAVELO_FUZZ_SECONDS:-45}
 passed=0
 failed=0
 
+# Each stage's wall time, printed in a table at the end.
+stage_times=()
+stage_name=
+stage_started=0
+stage() {
+  end_stage
+  stage_name=$1
+  stage_started=$SECONDS
+  echo "== $1"
+}
+end_stage() {
+  if [[ -n $stage_name ]]; then
+    stage_times+=("$(printf '%4d:%02d  %s' $(((SECONDS - stage_started) / 60)) $(((SECONDS - stage_started) % 60)) "$stage_name")")
+  fi
+  stage_name=
+}
+
+stage "set-up: Debian packages"
 scripts/setup.sh test
 
 # Rebuilds of an unchanged tree (a second run, another clone) come from the compiler cache.
@@ -44,22 +62,83 @@ run_suite() {
   if ((status != 0 && bad == 0)); then failed=$((failed + 1)); fi
 }
 
-echo "== plain build"
+# The Windows build and its run under Wine go on in the background beside the Linux builds and
+# tests: they share nothing but the machine, and much of their time is spent waiting (fetching
+# sources, one-process configure scripts, Wine starting programs), which the Linux side fills.
+# Their output goes to a log printed when they end; their counts come back through a file.
+windows_log=build-win/run.log
+windows_counts=build-win/run.counts
+windows_lane() {
+  passed=0
+  failed=0
+  stage_times=()
+  stage "Windows: C libraries from Debian's sources (libjpeg-turbo, libexif)"
+  scripts/windows-deps.sh build-win/deps
+  stage "Windows: cross build (MinGW-w64)"
+  cmake -S . -B build-win "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DTAVELO_WINDOWS_DEPS="$PWD/build-win/deps/prefix" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAVELO_LINUX_PICTURE_LIBRARY="$PWD/build/bin/redo_dll.dll"
+  cmake --build build-win -j "$jobs"
+
+  stage "Windows: tests under Wine"
+  # One virtual X server and one Wine server for the whole run: a Windows program then starts in
+  # a fraction of a second instead of two.
+  source tests/support/x11.sh
+  local wine_prefix=$PWD/build-win/wine-prefix
+  stop_windows_run() {
+    WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+    stop_x_server
+  }
+  trap stop_windows_run EXIT
+  start_x_server
+  cmake/wine-run.sh --prefix "$wine_prefix" --prepare
+  WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
+  # Wine's own service processes start with the first program and live as long as the server,
+  # holding that program's output open: started here, they hold no pipe CTest reads a test list
+  # from, which would otherwise never end.
+  cmake/wine-run.sh --prefix "$wine_prefix" cmd /c exit >/dev/null 2>&1 </dev/null || true
+  # The comparison with the Linux build's picture library needs that file: wait for it.
+  local waited=0
+  until [[ -f build/bin/redo_dll.dll ]] || ((waited > 3600)); do sleep 5; waited=$((waited + 5)); done
+  # Under load, Wine now and then fails to start a program at all (no output, about two starts
+  # in a full run); such a test gets one more start. A test that fails twice fails the run.
+  run_suite build-win --repeat until-pass:2
+  stop_windows_run
+  trap - EXIT
+  end_stage
+  { echo "$passed $failed"; printf '%s\n' "${stage_times[@]}"; } >"$windows_counts"
+}
+
+rm -f "$windows_log" "$windows_counts"
+mkdir -p build-win
+# A process group of its own (set -m), so that everything it started can be ended together; stdin
+# from /dev/null, so that it never reads the terminal.
+set -m
+(set -euo pipefail; windows_lane) >"$windows_log" 2>&1 </dev/null &
+windows_pid=$!
+set +m
+# If this script ends early (a Linux build fails), the lane ends with it.
+trap 'kill -- -$windows_pid 2>/dev/null || true' EXIT
+
+stage "Linux: plain build"
 cmake -S . -B build "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$jobs"
 
-echo "== sanitizer build (ASan + UBSan)"
-cmake -S . -B build-asan "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
+stage "Linux: sanitizer build (ASan + UBSan)"
+# -O1, as AddressSanitizer's own guide advises: the same faults are found (assertions stay on) and
+# the suite, the picture decoding above all, runs much faster than at -O0.
+cmake -S . -B build-asan "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
 
-echo "== build without Qt"
+stage "Linux: build without Qt"
 # Tests only, no benchmarks; the plain build's objects come back from the compiler cache.
 cmake -S . -B build-noqt "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE -DTAVELO_BENCHMARKS=OFF
 cmake --build build-noqt -j "$jobs"
 
 if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
-  echo "== fuzzing the picture library reader, ${fuzz_seconds} s for each target"
+  stage "Linux: fuzzing the picture library reader, ${fuzz_seconds} s for each target"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE -DTAVELO_FUZZ=ON -DBUILD_TESTING=OFF -DTAVELO_BENCHMARKS=OFF
   cmake --build build-fuzz -j "$jobs"
@@ -69,7 +148,7 @@ if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
     echo "test: the fuzzer found a failing input" >&2
     failed=$((failed + 1))
   fi
-  echo "== coverage of the picture library reader by the fuzz corpus"
+  stage "Linux: coverage of the picture library reader by the fuzz corpus"
   if fuzz/coverage.sh build-fuzz-coverage fuzz/seeds fuzz/corpus fuzz/regressions build-fuzz/fuzz-corpus; then
     passed=$((passed + 1))
   else
@@ -78,43 +157,35 @@ if [[ -f fuzz/CMakeLists.txt && -x fuzz/run.sh ]]; then
   fi
 fi
 
-echo "== Windows cross build (MinGW-w64), its C libraries from Debian's sources"
-scripts/windows-deps.sh build-win/deps
-cmake -S . -B build-win "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DTAVELO_WINDOWS_DEPS="$PWD/build-win/deps/prefix" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVELO_LINUX_PICTURE_LIBRARY="$PWD/build/bin/redo_dll.dll"
-cmake --build build-win -j "$jobs"
-
-echo "== tests, plain build"
+stage "Linux: tests, plain build"
 run_suite build
-echo "== tests, sanitizer build"
+stage "Linux: tests, sanitizer build"
 run_suite build-asan
-echo "== tests, build without Qt"
+stage "Linux: tests, build without Qt"
 run_suite build-noqt
 
-echo "== tests, Windows build under Wine"
-# One virtual X server and one Wine server for the whole run: a Windows program then starts in a
-# fraction of a second instead of two.
-source tests/support/x11.sh
-wine_prefix=$PWD/build-win/wine-prefix
-stop_windows_run() {
-  WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-  stop_x_server
-}
-trap stop_windows_run EXIT
-start_x_server
-cmake/wine-run.sh --prefix "$wine_prefix" --prepare
-WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
-# Wine's own service processes start with the first program and live as long as the server,
-# holding that program's output open: started here, they hold no pipe CTest reads a test list
-# from, which would otherwise never end.
-cmake/wine-run.sh --prefix "$wine_prefix" cmd /c exit >/dev/null 2>&1 </dev/null || true
-# Under load, Wine now and then fails to start a program at all (no output, about two starts in
-# a full run); such a test gets one more start. A test that fails twice fails the run.
-run_suite build-win --repeat until-pass:2
-stop_windows_run
+stage "waiting for the Windows build and its tests"
+lane_status=0
+wait "$windows_pid" || lane_status=$?
 trap - EXIT
+end_stage
+echo "== the Windows build and its tests under Wine (run beside the Linux side; its output follows)"
+cat "$windows_log"
+if ((lane_status == 0)) && [[ -f $windows_counts ]]; then
+  read -r lane_passed lane_failed <"$windows_counts"
+  passed=$((passed + lane_passed))
+  failed=$((failed + lane_failed))
+  mapfile -t -s 1 lane_times <"$windows_counts"
+  stage_times+=("${lane_times[@]}")
+else
+  echo "test: the Windows build or its run under Wine failed (status $lane_status; log above)" >&2
+  failed=$((failed + 1))
+fi
 
+echo
+echo "== wall time of each stage (the Windows stages ran beside the Linux ones)"
+printf '%s\n' "${stage_times[@]}"
+echo "   total $((SECONDS / 60)):$(printf '%02d' $((SECONDS % 60)))"
 echo
 echo "tests: ${passed} passed, ${failed} failed"
 ((failed == 0))
