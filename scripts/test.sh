@@ -40,6 +40,11 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
+# The optimised Linux builds keep line tables only (-g1): enough for a backtrace to name the file
+# and line, at about a quarter less compile time than full debug information.
+optimised=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+
 # Runs one CTest suite and adds its counts to the totals.
 run_suite() {
   local dir=$1 log
@@ -72,11 +77,15 @@ windows_lane() {
   passed=0
   failed=0
   stage_times=()
+  stage_name=
   stage "Windows: C libraries from Debian's sources (libjpeg-turbo, libexif)"
   scripts/windows-deps.sh build-win/deps
   stage "Windows: cross build (MinGW-w64)"
+  # No debug information: MinGW's about doubles the compile time and makes every test program 10 to 35 MB,
+  # and nothing here reads it (the release packages are stripped anyway).
   cmake -S . -B build-win "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DTAVELO_WINDOWS_DEPS="$PWD/build-win/deps/prefix" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAVELO_WINDOWS_DEPS="$PWD/build-win/deps/prefix" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DTAVELO_LINUX_PICTURE_LIBRARY="$PWD/build/bin/redo_dll.dll"
   cmake --build build-win -j "$jobs"
 
@@ -121,19 +130,16 @@ set +m
 trap 'kill -- -$windows_pid 2>/dev/null || true' EXIT
 
 stage "Linux: plain build"
-cmake -S . -B build "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+cmake -S . -B build "${launcher[@]}" "${optimised[@]}" -DTAVELO_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$jobs"
 
 stage "Linux: sanitizer build (ASan + UBSan)"
-# -O1, as AddressSanitizer's own guide advises: the same faults are found (assertions stay on) and
-# the suite, the picture decoding above all, runs much faster than at -O0.
-cmake -S . -B build-asan "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
+cmake -S . -B build-asan "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DTAVELO_SANITIZE=ON -DTAVELO_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
 
 stage "Linux: build without Qt"
 # Tests only, no benchmarks; the plain build's objects come back from the compiler cache.
-cmake -S . -B build-noqt "${launcher[@]}" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-noqt "${launcher[@]}" "${optimised[@]}" -DTAVELO_WERROR=ON \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE -DTAVELO_BENCHMARKS=OFF
 cmake --build build-noqt -j "$jobs"
 

@@ -8,7 +8,6 @@
 # The game from the first install and from the zip is played: a real X click on Start, the
 # round-1 deal on a screenshot, Exit with status 0 (the end-to-end script of tests/game).
 #   windows_release.sh WINE-RUN WINE-PREFIX PACKAGES VERSION GAME PLAY-SCRIPT OUTPUT-FOLDER
-# GAME is tavelo.exe, or "" for a build without it; PLAY-SCRIPT "" plays nothing.
 set -u
 wine_run=$1
 prefix=$2
@@ -84,8 +83,7 @@ shortcuts() { find "$prefix/drive_c" -name 'Tavelo.lnk'; }
 local_app_data=$(in_wine cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
 case "$local_app_data" in [Cc]:\\*) ;; *) fail "no %LOCALAPPDATA% from Wine: '$local_app_data'" ;; esac
 
-shipped="LICENSE.txt README.txt redo_dll.dll tavelo-pictures.exe"
-[ -n "$game" ] && shipped="$shipped $game"
+shipped="LICENSE.txt README.txt redo_dll.dll tavelo-pictures.exe $game"
 shipped=$(echo $shipped | tr ' ' '\n' | sort | tr '\n' ' ')
 # The folder must hold exactly the shipped files (and $2 more); the texts with Windows line ends.
 check_folder() {
@@ -103,7 +101,6 @@ for name in sys.argv[1:]:
 EOF
 }
 play_game() {
-    [ -n "$game" ] && [ -n "$play" ] || return 0
     settle
     "$play" "$wine_run" "$prefix" "$1" "$output/$2" || fail "the game at $1 did not play its first round"
 }
@@ -181,5 +178,4 @@ python3 -m zipfile -e "$zip" "$(unix_path "$unpacked")" || fail "the zip did not
 [ "$(ls -A "$(unix_path "$unpacked")")" = Tavelo ] || fail "the zip does not hold one folder Tavelo"
 check_folder "$(unix_path "$unpacked\\Tavelo")"
 play_game "$unpacked\\Tavelo\\$game" unzipped
-[ -n "$play" ] || echo "not played: no game or no script to play it with in this build"
 echo "the release packages install, play and uninstall"

@@ -266,10 +266,8 @@ TEST(JpegReader, RefusesAProgressivePictureTooLargeForItsLayers)
             file[i + 6] = 12000 & 0xFF;
             break;
         }
-    file.resize(file.size() - 2);
-    file.resize(file.size() + 1200000, 0);
-    file.push_back(0xFF);
-    file.push_back(0xD9);
+    // Padding before the end-of-image marker, the file's last two bytes.
+    file.insert(file.end() - 2, 1200000, 0);
     try {
         DecodeJpeg(file);
         FAIL() << "decoded without complaint";
