@@ -81,8 +81,8 @@ windows_lane() {
   stage "Windows: C libraries from Debian's sources (libjpeg-turbo, libexif)"
   scripts/windows-deps.sh build-win/deps
   stage "Windows: cross build (MinGW-w64)"
-  # No debug information: MinGW's about doubles the compile time and makes every test program 10 to 35 MB,
-  # and nothing here reads it (the release packages are stripped anyway).
+  # No debug information: MinGW's about doubles the compile time and makes every test program 10
+  # to 35 MB, and nothing here reads it (the release packages are stripped anyway).
   cmake -S . -B build-win "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DTAVELO_WINDOWS_DEPS="$PWD/build-win/deps/prefix" -DTAVELO_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
@@ -102,10 +102,13 @@ windows_lane() {
   start_x_server
   cmake/wine-run.sh --prefix "$wine_prefix" --prepare
   WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
-  # Wine's own service processes start with the first program and live as long as the server,
-  # holding that program's output open: started here, they hold no pipe CTest reads a test list
-  # from, which would otherwise never end.
+  # Wine's own service processes start with the first program, and its desktop with the first
+  # window; both live as long as the server, holding that program's output open. Started here by
+  # runs whose output goes nowhere, they hold no pipe of CTest's: a test list would never be read
+  # to its end, and the first test to make a window would not end before the whole run.
   cmake/wine-run.sh --prefix "$wine_prefix" cmd /c exit >/dev/null 2>&1 </dev/null || true
+  cmake/wine-run.sh --prefix "$wine_prefix" build-win/bin/win32_tests.exe \
+    --gtest_filter=GameWindow.TheBackgroundIsTheButtonFace >/dev/null 2>&1 </dev/null || true
   # The comparison with the Linux build's picture library needs that file: wait for it.
   local waited=0
   until [[ -f build/bin/redo_dll.dll ]] || ((waited > 3600)); do sleep 5; waited=$((waited + 5)); done
