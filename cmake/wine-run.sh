@@ -56,4 +56,29 @@ if [[ ! -f $WINEPREFIX/system.reg || ( -n $locale_folder && ! -d $locale_folder/
 fi
 [[ $1 == --prepare ]] && exit 0
 
-exec env LANG="$lang" LC_ALL="$lang" "$wine" "$@"
+run=(env LANG="$lang" LC_ALL="$lang" "$wine" "$@")
+[[ -t 1 ]] && exec "${run[@]}"
+
+# Wine starts processes of its own on a program's behalf (its services with a server's first
+# program, its desktop with a window when none is left) that inherit the program's output and can
+# outlive it by minutes. A reader of that output (CTest) would wait for them: so the program
+# writes into files instead, copied out when it ends. A terminal gets the output as it comes.
+output=$(mktemp)
+errors=$(mktemp)
+# Standard input goes on to the program (a background job would get /dev/null in its place).
+exec 3<&0
+"${run[@]}" <&3 3<&- >"$output" 2>"$errors" &
+program=$!
+exec 3<&-
+trap 'kill -TERM "$program" 2>/dev/null' TERM INT HUP
+status=0
+wait "$program" || status=$?
+# A signal ends the wait, not the program: wait again for its own end.
+while kill -0 "$program" 2>/dev/null; do
+  status=0
+  wait "$program" || status=$?
+done
+cat "$output"
+cat "$errors" >&2
+rm -f "$output" "$errors"
+exit "$status"

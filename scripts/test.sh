@@ -102,13 +102,9 @@ windows_lane() {
   start_x_server
   cmake/wine-run.sh --prefix "$wine_prefix" --prepare
   WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
-  # Wine's own service processes start with the first program, and its desktop with the first
-  # window; both live as long as the server, holding that program's output open. Started here by
-  # runs whose output goes nowhere, they hold no pipe of CTest's: a test list would never be read
-  # to its end, and the first test to make a window would not end before the whole run.
+  # Wine's own service processes start with the first program and live as long as the server;
+  # started here, before any test, they do not count against the first test's time.
   cmake/wine-run.sh --prefix "$wine_prefix" cmd /c exit >/dev/null 2>&1 </dev/null || true
-  cmake/wine-run.sh --prefix "$wine_prefix" build-win/bin/win32_tests.exe \
-    --gtest_filter=GameWindow.TheBackgroundIsTheButtonFace >/dev/null 2>&1 </dev/null || true
   # The comparison with the Linux build's picture library needs that file: wait for it.
   local waited=0
   until [[ -f build/bin/redo_dll.dll ]] || ((waited > 3600)); do sleep 5; waited=$((waited + 5)); done
