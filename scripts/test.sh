@@ -2,8 +2,9 @@
 # Installs what is missing, then builds and runs the whole test suite five ways: a plain build,
 # the same suite under AddressSanitizer + UndefinedBehaviorSanitizer, a build without Qt (the
 # parts that need no toolkit must build and pass on their own), the picture-library fuzzers for a
-# fixed time each, and the Windows cross build with its tests under Wine on a virtual X server.
-# The project's own builds treat every compiler warning as an error.
+# fixed time each, and the Windows cross build with its tests under Wine on a virtual X server
+# (in the background, beside the Linux side). The project's own builds treat every compiler
+# warning as an error. It ends with each stage's wall time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
