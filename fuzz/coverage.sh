@@ -1,14 +1,20 @@
 #!/bin/sh
 # Which lines of the picture-library reader and decoder (winapi/*.cpp) a corpus reaches:
-# coverage.sh COVERAGE_BUILD_DIR [CORPUS_DIRS_OR_FILES...]
-# Builds both fuzz targets with source-based coverage in COVERAGE_BUILD_DIR, replays every input
+# coverage.sh [--built] COVERAGE_BUILD_DIR [CORPUS_DIRS_OR_FILES...]
+# Builds both fuzz targets with source-based coverage in COVERAGE_BUILD_DIR (--built: the
+# fuzz-coverage preset has built them there already), replays every input
 # once through each (default: fuzz/seeds, fuzz/corpus and fuzz/regressions), and prints
 # llvm-cov's report for winapi/*.cpp. Exits 1 when fewer than TAVELO_FUZZ_MIN_LINES percent
 # (default 90) of those lines were reached.
 set -eu
 
+built=no
+if [ "${1:-}" = --built ]; then
+  built=yes
+  shift
+fi
 if [ $# -lt 1 ]; then
-  echo "usage: $0 COVERAGE_BUILD_DIR [CORPUS_DIRS_OR_FILES...]" >&2
+  echo "usage: $0 [--built] COVERAGE_BUILD_DIR [CORPUS_DIRS_OR_FILES...]" >&2
   exit 2
 fi
 build=$1
@@ -18,14 +24,10 @@ root=$(dirname "$here")
 minimum=${TAVELO_FUZZ_MIN_LINES:-90}
 if [ $# -eq 0 ]; then set -- "$here/seeds" "$here/corpus" "$here/regressions"; fi
 
-launcher=
-if command -v ccache >/dev/null 2>&1; then
-  launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
+if [ $built = no ]; then
+  (cd "$root" && cmake --preset fuzz-coverage -B "$build" >/dev/null)
+  cmake --build "$build" -j "$(nproc)" --target winapi_fuzz winapi_file_fuzz >/dev/null
 fi
-# shellcheck disable=SC2086  # the launcher is two words or none
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" $launcher -DCMAKE_BUILD_TYPE=Debug -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE \
-  -DTAVELO_FUZZ=ON -DTAVELO_FUZZ_COVERAGE=ON -DBUILD_TESTING=OFF -DTAVELO_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target winapi_fuzz winapi_file_fuzz >/dev/null
 
 profiles=$build/coverage
 rm -rf "$profiles"

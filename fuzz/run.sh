@@ -2,7 +2,8 @@
 # Fuzzes the picture-library reader for a while: run.sh BUILD_DIR SECONDS [SEED_FILES...]
 # Runs each target for SECONDS, one after the other: winapi_fuzz (the library's bytes in memory)
 # and winapi_file_fuzz (the library as a file found by LoadLibraryA); TAVELO_FUZZ_TARGETS names
-# fewer or other targets. Both share one corpus in BUILD_DIR/fuzz-corpus, which starts from the
+# fewer or other targets. Both share one corpus in BUILD_DIR/fuzz-corpus (TAVELO_FUZZ_CORPUS names
+# another folder inside BUILD_DIR, so that two runs side by side keep apart), which starts from the
 # given seeds, the seeds kept in fuzz/seeds/, the minimised corpus in fuzz/corpus/ and every
 # input in fuzz/regressions/. Exits non-zero when a fuzzer finds a crash, a hang or a leak;
 # an input taking more than TAVELO_FUZZ_TIMEOUT seconds (default 30) counts as a hang.
@@ -29,7 +30,7 @@ for target in $targets; do
   fi
 done
 
-corpus=$build/fuzz-corpus
+corpus=$build/${TAVELO_FUZZ_CORPUS:-fuzz-corpus}
 artifacts=$build/fuzz-artifacts
 mkdir -p "$corpus" "$artifacts"
 

@@ -6,10 +6,15 @@
 # library when Start is clicked, and end with status 0 when Exit is clicked; and with a picture
 # set of the player's own in their data folder ($XDG_DATA_HOME/tavelo, then ~/.local/share/tavelo),
 # made by the installed tavelo-pictures, deal that set's first picture instead.
-#   installed_game.sh BUILD_DIR
+# One way each, so each stays a short test; the package is the one CPack made into PACKAGE_DIR.
+#   installed_game.sh BUILD_DIR prefix
+#   installed_game.sh BUILD_DIR package PACKAGE_DIR
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
+way=${2:-}
+[[ $way == prefix || ($way == package && -n ${3:-}) ]] ||
+  { echo "usage: installed_game.sh BUILD_DIR prefix | installed_game.sh BUILD_DIR package PACKAGE_DIR" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -46,7 +51,7 @@ region_colour() {  # x y size
 # Eight solid colours, one picture each, round 1's first: a picture set nobody could mistake for
 # the default one, which paints no solid tile.
 player_colours=("32 128 192" "200 60 40" "60 160 70" "230 200 40" "120 70 160" "240 140 30" "20 20 110" "150 150 150")
-make_player_library() {  # output
+make_player_library() {  # tool output
   local images=() i=0 colour
   for colour in "${player_colours[@]}"; do
     read -r r g b <<<"$colour"
@@ -54,8 +59,8 @@ make_player_library() {  # output
     convert -size 300x300 "xc:rgb($r,$g,$b)" -type TrueColor "BMP3:$work/colour$i.bmp"
     i=$((i + 1))
   done
-  mkdir -p "$(dirname "$1")"
-  "$prefix/bin/tavelo-pictures" --output "$1" "${images[@]}" || fail "tavelo-pictures could not write $1"
+  mkdir -p "$(dirname "$2")"
+  "$1" --output "$2" "${images[@]}" || fail "$1 could not write $2"
 }
 
 play_installed() {  # program what [player]: "player" expects the player's set, round 1 in the first colour
@@ -99,6 +104,7 @@ play_installed() {  # program what [player]: "player" expects the player's set, 
   echo "   window, Start and Exit work (exit status 0)"
 }
 
+if [[ $way == prefix ]]; then
 # 1. cmake --install into a prefix nobody would choose.
 prefix="$work/some where/else"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -109,12 +115,16 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.tavelo.Tavelo.metainf
 [[ ! -e "$prefix/bin/redo_dll.dll" ]] || fail "the picture library belongs in the library folder"
 play_installed "$prefix/bin/tavelo" "cmake --install"
 # The player's data folder comes before the install's library folder.
-make_player_library "$work/data/tavelo/redo_dll.dll"
+make_player_library "$prefix/bin/tavelo-pictures" "$work/data/tavelo/redo_dll.dll"
 XDG_DATA_HOME="$work/data" play_installed "$prefix/bin/tavelo" "cmake --install, pictures in \$XDG_DATA_HOME/tavelo" player
+echo "installed game, cmake --install: all checks passed"
+exit 0
+fi
 
 # 2. The Debian package.
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null) || fail "cpack"
-deb=$(ls "$work"/package/*.deb)
+debs=("$3"/*.deb)
+[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "not one Debian package in $3: ${debs[*]}"
+deb=${debs[0]}
 echo "-- $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 if command -v lintian >/dev/null; then
   lintian --fail-on error "$deb" || fail "lintian reports errors"
@@ -127,7 +137,6 @@ if grep -n '^  ' <<<"$description"; then fail "the description has preformatted 
 dpkg-deb -x "$deb" "$work/root"
 play_installed "$work/root/usr/bin/tavelo" "unpacked .deb"
 # Without XDG_DATA_HOME the player's folder is ~/.local/share/tavelo.
-mkdir -p "$HOME/.local/share/tavelo"
-cp "$work/data/tavelo/redo_dll.dll" "$HOME/.local/share/tavelo/"
+make_player_library "$work/root/usr/bin/tavelo-pictures" "$HOME/.local/share/tavelo/redo_dll.dll"
 play_installed "$work/root/usr/bin/tavelo" "unpacked .deb, pictures in ~/.local/share/tavelo" player
-echo "installed game: all checks passed"
+echo "installed game, Debian package: all checks passed"

@@ -7,7 +7,9 @@
 # keeps the folder, with only that file in it). The zip is unpacked into another such folder.
 # The game from the first install and from the zip is played: a real X click on Start, the
 # round-1 deal on a screenshot, Exit with status 0 (the end-to-end script of tests/game).
-#   windows_release.sh WINE-RUN WINE-PREFIX PACKAGES VERSION GAME PLAY-SCRIPT OUTPUT-FOLDER
+# Each way is a test of its own (CASE: named, default, all-users or zip), in a prefix of its own,
+# so that each stays short.
+#   windows_release.sh WINE-RUN WINE-PREFIX PACKAGES VERSION GAME PLAY-SCRIPT OUTPUT-FOLDER CASE
 set -u
 wine_run=$1
 prefix=$2
@@ -16,6 +18,11 @@ version=$4
 game=$5
 play=$6
 output=$7
+only=$8
+case $only in
+    named | default | all-users | zip) ;;
+    *) echo "windows_release.sh: CASE is named, default, all-users or zip, not '$only'" >&2; exit 2 ;;
+esac
 . "$(dirname "$0")/../support/x11.sh"
 
 need_tools Xvfb xdotool import convert python3
@@ -105,11 +112,12 @@ play_game() {
     "$play" "$wine_run" "$prefix" "$1" "$output/$2" || fail "the game at $1 did not play its first round"
 }
 
-# mode switch | /D= folder ("" for the default) | folder expected | hive | player's own file | played
-cases="/CurrentUser|C:\\Tavelo 설치 시험\\Tavelo|C:\\Tavelo 설치 시험\\Tavelo|HKCU||installed
-|||HKCU||
-/AllUsers||C:\\Program Files\\Tavelo|HKLM|내 점수.txt|"
-while IFS='|' read -r mode folder expected hive own played; do
+# case | mode switch | /D= folder ("" for the default) | folder expected | hive | player's own file | played
+cases="named|/CurrentUser|C:\\Tavelo 설치 시험\\Tavelo|C:\\Tavelo 설치 시험\\Tavelo|HKCU||installed
+default||||HKCU||
+all-users|/AllUsers||C:\\Program Files\\Tavelo|HKLM|내 점수.txt|"
+while IFS='|' read -r name mode folder expected hive own played; do
+    [ "$name" = "$only" ] || continue
     [ -n "$expected" ] || expected="$local_app_data\\Programs\\Tavelo"
     echo "== install ${mode:-(no switch)} ${folder:+/D=$folder} -> $expected ($hive)"
     args=(/S)
@@ -171,6 +179,7 @@ EOF
     [ ! -e "$dir" ] || fail "$expected is still there: $(ls -A "$dir" | tr '\n' ' ')"
     echo "uninstalled: folder, shortcut and key gone"
 done <<<"$cases"
+[ "$only" = zip ] || exit 0
 
 echo "== the zip"
 unpacked='C:\압축 풀기 시험'
