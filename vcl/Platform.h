@@ -130,9 +130,6 @@ public:
 
     // The real box, modal, in a nested loop; returns the answer.
     virtual TModalResult ShowBox(const TMessageBox& box) = 0;
-    // A file compiled into the program (layouts, the title picture, the icon); raises Exception
-    // when there is none of that name.
-    virtual std::vector<unsigned char> ReadEmbeddedFile(const String& name) = 0;
 };
 
 // The backend linked into the program defines this one; it lives as long as the process.

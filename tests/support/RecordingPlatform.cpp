@@ -1,7 +1,6 @@
 // Natives that only remember; a window is a control with a few more settings.
 #include "tests/support/RecordingPlatform.h"
 
-#include "vcl/Exception.h"
 
 #include <stdexcept>
 
@@ -143,11 +142,4 @@ TModalResult RecordingPlatform::ShowBox(const TMessageBox& box)
 {
     Calls.push_back("box: " + box.Text);
     return box.Buttons.empty() ? mrOk : box.Buttons[static_cast<std::size_t>(box.DefaultButton)].Result;
-}
-
-std::vector<unsigned char> RecordingPlatform::ReadEmbeddedFile(const String& name)
-{
-    const auto it = EmbeddedFiles.find(name);
-    if (it == EmbeddedFiles.end()) throw Exception("The program holds no file " + name);
-    return it->second;
 }

@@ -6,7 +6,6 @@
 #include "vcl/Platform.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -45,7 +44,6 @@ public:
     std::vector<std::shared_ptr<NativeRecord>> Natives;
     std::vector<std::shared_ptr<TimerRecord>> Timers;
     std::vector<std::vector<const NativeRecord*>> TabOrders;
-    std::map<String, std::vector<unsigned char>> EmbeddedFiles;
     // What happens while the loop runs; the loop returns when these are done.
     std::function<void()> WhileLooping;
     // Pixels per character and the line height of every text measured.
@@ -64,7 +62,6 @@ public:
     std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> tick) override;
     void SetTabOrder(const std::vector<NativeControl*>& chain) override;
     TModalResult ShowBox(const TMessageBox& box) override;
-    std::vector<unsigned char> ReadEmbeddedFile(const String& name) override;
 };
 
 // Puts a recording platform in place for one test and the previous one back after it.

@@ -4,6 +4,7 @@
 #include "tests/support/RecordingPlatform.h"
 #include "vcl/Application.h"
 #include "vcl/Button.h"
+#include "vcl/EmbeddedFile.h"
 #include "vcl/FormBinding.h"
 #include "vcl/Forms.h"
 #include "vcl/GroupBox.h"
@@ -251,8 +252,9 @@ TEST_F(Seam, TheTimerRunsTheNativeClockOnlyWhileEnabled)
 // forms (their references too) and their native controls, stop.
 TEST_F(Seam, RunShowsTheMainFormLoopsUntilItClosesAndFreesEverything)
 {
-    platform.EmbeddedFiles["forms/TSeamForm.dfm"] =
-        std::vector<unsigned char>(TSeamForm::Layout, TSeamForm::Layout + std::char_traits<char>::length(TSeamForm::Layout));
+    const EmbeddedFile layout[] = {{"forms/TSeamForm.dfm", reinterpret_cast<const unsigned char*>(TSeamForm::Layout),
+                                    std::char_traits<char>::length(TSeamForm::Layout)}};
+    const EmbeddedFileTable files(layout);
     TSeamForm* form = nullptr;
     Application->Initialize();
     Application->CreateForm(form);

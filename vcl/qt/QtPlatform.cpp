@@ -1,7 +1,6 @@
 // The Qt backend: QApplication, its loop, the real boxes and Qt's resource system.
 #include "vcl/qt/QtPlatform.h"
 
-#include "vcl/Exception.h"
 #include "vcl/Font.h"
 #include "vcl/qt/DesktopSession.h"
 #include "vcl/qt/DisplayCheck.h"
@@ -11,7 +10,6 @@
 #include "winapi/ProgramFile.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -157,12 +155,3 @@ void QtPlatform::SetTabOrder(const std::vector<NativeControl*>& chain)
 }
 
 TModalResult QtPlatform::ShowBox(const TMessageBox& box) { return ShowMessageBoxDialog(box); }
-
-// The embedded files live in Qt's resource system under one prefix.
-std::vector<unsigned char> QtPlatform::ReadEmbeddedFile(const String& name)
-{
-    QFile file(ToQt(":/tavelo/" + name));
-    if (!file.open(QIODevice::ReadOnly)) throw Exception("The program holds no file " + name);
-    const QByteArray bytes = file.readAll();
-    return {bytes.begin(), bytes.end()};
-}

@@ -18,7 +18,6 @@ public:
     void SetTabOrder(const std::vector<NativeControl*>& chain) override;
 
     TModalResult ShowBox(const TMessageBox& box) override;
-    std::vector<unsigned char> ReadEmbeddedFile(const String& name) override;
 
 private:
     QApplication* ownQt_ = nullptr;

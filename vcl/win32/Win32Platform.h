@@ -17,7 +17,6 @@ public:
     void SetTabOrder(const std::vector<NativeControl*>& chain) override;
 
     TModalResult ShowBox(const TMessageBox& box) override;
-    std::vector<unsigned char> ReadEmbeddedFile(const String& name) override;
 
 private:
     // Loops running now: the main loop and the nested loops of open boxes.
