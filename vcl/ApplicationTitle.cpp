@@ -77,12 +77,21 @@ char32_t ToLower(char32_t c)
 
 }  // namespace
 
-String ApplicationTitleFromPath(const String& programPath)
+namespace {
+
+String FileNameOf(const String& path)
 {
     // Windows names folders with '\\' as well as '/'; on Linux a '\\' is part of a file name.
     const char* separators = std::filesystem::path::preferred_separator == '\\' ? "/\\" : "/";
-    const std::size_t slash = programPath.find_last_of(separators);
-    String name = slash == String::npos ? programPath : programPath.substr(slash + 1);
+    const std::size_t slash = path.find_last_of(separators);
+    return slash == String::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+String ApplicationTitleFromPath(const String& programPath)
+{
+    String name = FileNameOf(programPath);
     name = name.substr(0, name.find('.'));
 
     String title;
@@ -95,3 +104,21 @@ String ApplicationTitleFromPath(const String& programPath)
 }
 
 String ProgramFileTitle() { return ApplicationTitleFromPath(ProgramFilePath()); }
+
+String ProgramNameFromPath(const String& programPath)
+{
+    String name = FileNameOf(programPath);
+    static const String exe = ".exe";
+    if (name.size() > exe.size()) {
+        String ending = name.substr(name.size() - exe.size());
+        for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (ending == exe) name.resize(name.size() - exe.size());
+    }
+    return name;
+}
+
+String ProgramName()
+{
+    const String name = ProgramNameFromPath(ProgramFilePath());
+    return name.empty() ? String("program") : name;
+}

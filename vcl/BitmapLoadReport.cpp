@@ -1,11 +1,10 @@
 // Where a missing bitmap resource was looked for, in words.
 #include "vcl/BitmapLoadReport.h"
 
-#include "winapi/ProgramFile.h"
+#include "vcl/ApplicationTitle.h"
 
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -29,12 +28,6 @@ String InCapitals(String name)
 {
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
-}
-
-String ProgramName()
-{
-    const String path = ProgramFilePath();
-    return path.empty() ? String("tavelo") : std::filesystem::path(path).filename().string();
 }
 
 }  // namespace

@@ -33,6 +33,22 @@ TEST(ApplicationTitle, FollowsTheFileNameRule)
     for (const auto& [path, title] : cases) EXPECT_EQ(ApplicationTitleFromPath(path), title) << path;
 }
 
+TEST(ProgramName, IsTheFileNameWithoutAWindowsProgramsEnding)
+{
+    const TitleCase cases[] = {
+        {"/usr/bin/tavelo", "tavelo"},
+        {"tavelo.exe", "tavelo"},
+        {"TAVELO.EXE", "TAVELO"},            // the case is kept
+        {"/opt/games/TaVeLo.v2.bin", "TaVeLo.v2.bin"},  // only ".exe" goes
+        {"/home/player/my.exe/tavelo", "tavelo"},     // not a folder's
+        {".exe", ".exe"},                     // no name would be left
+        {"퍼즐게임.exe", "퍼즐게임"},
+        {"/usr/bin/", ""},
+    };
+    for (const auto& [path, name] : cases) EXPECT_EQ(ProgramNameFromPath(path), name) << path;
+    EXPECT_EQ(ProgramName(), "vcl_core_tests");
+}
+
 TEST(ApplicationTitle, DefaultsToTheRunningProgramsName)
 {
     EXPECT_EQ(static_cast<String>(Application->Title), "vcl_core_tests");

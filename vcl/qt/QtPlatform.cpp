@@ -1,6 +1,7 @@
 // The Qt backend: QApplication, its loop, the real boxes and Qt's resource system.
 #include "vcl/qt/QtPlatform.h"
 
+#include "vcl/ApplicationTitle.h"
 #include "vcl/Font.h"
 #include "vcl/qt/DesktopSession.h"
 #include "vcl/qt/DisplayCheck.h"
@@ -16,7 +17,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,7 +82,7 @@ void QtPlatform::Start(std::function<void()> quit)
         }();
         const DisplaySettings display = CurrentDisplaySettings();
         const String problem = DisplayProblem(display);
-        StartupProgramName = std::filesystem::path(program).filename().string();
+        StartupProgramName = ProgramName();
         if (!problem.empty()) {
             std::fprintf(stderr, "%s: %s\n", StartupProgramName.c_str(), problem.c_str());
             std::exit(1);

@@ -4,11 +4,10 @@
 
 #include "vcl/win32/MessageBoxCall.h"
 #include "vcl/win32/Win32Control.h"
-#include "winapi/ProgramFile.h"
+#include "vcl/ApplicationTitle.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -53,9 +52,7 @@ void Win32Platform::Start(std::function<void()>)
     // call of the two fails harmlessly.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (PrepareWindowing() && ParkingWindow()) return;
-    const std::string path = ProgramFilePath();
-    const std::string name = path.empty() ? std::string("tavelo") : std::filesystem::path(path).stem().string();
-    std::fprintf(stderr, "%s: cannot create a window\n", name.c_str());
+    std::fprintf(stderr, "%s: cannot create a window\n", ProgramName().c_str());
     std::fflush(stderr);
     std::exit(1);
 }
