@@ -42,17 +42,13 @@ configure_and_build() {
   cmake --preset "$1" "${@:2}"
   cmake --build --preset "$1" -j "$jobs"
 }
-# A failing test does not stop the run: every suite reports, and the counts decide at the end.
+# A failing test does not stop the run: every suite reports, and the counts decide at the end,
+# read from each suite's JUnit file in one folder of this run's own.
+results=$PWD/build-results
+rm -rf "$results"
+mkdir -p "$results"
 run_tests() {
-  rm -f "$(results_of "$1")"
-  ctest --preset "$1" -j "$jobs" || true
-}
-results_of() {
-  case $1 in
-    plain) echo build/test-results.xml ;;
-    windows) echo build-win/test-results.xml ;;
-    *) echo "build-$1/test-results.xml" ;;
-  esac
+  ctest --preset "$1" -j "$jobs" --output-junit "$results/$1.xml" || true
 }
 
 # The Windows lane: its output goes to a log printed when it ends, its stage times to a file.
@@ -154,7 +150,7 @@ printf '%s\n' "${stage_times[@]}"
 echo "   total $((SECONDS / 60)):$(printf '%02d' $((SECONDS % 60)))"
 echo
 suites=()
-for preset in plain asan noqt fuzz fuzz-coverage windows; do suites+=("$preset=$(results_of "$preset")"); done
+for preset in plain asan noqt fuzz fuzz-coverage windows; do suites+=("$preset=$results/$preset.xml"); done
 status=0
 scripts/test_report.py "${suites[@]}" || status=$?
 ((status == 0 && lane_status == 0))
