@@ -4,6 +4,8 @@
 #         -DTAVELO_WINDOWS_DEPS=<prefix made by scripts/windows-deps.sh>
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
+# The platform layer of the Windows programs (vcl/win32/).
+set(TAVELO_BACKEND win32 CACHE STRING "The platform backend")
 
 set(TAVELO_MINGW_TRIPLET x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${TAVELO_MINGW_TRIPLET}-gcc-posix)

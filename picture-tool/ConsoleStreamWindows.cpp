@@ -1,7 +1,7 @@
 // A stream buffer that collects text and hands it to the console or the file at each flush.
 #include "picture-tool/ConsoleStream.h"
 
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 #include "winapi/Utf8Path.h"
 
 #include <io.h>

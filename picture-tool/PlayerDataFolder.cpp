@@ -1,9 +1,9 @@
 // The player's library path, by the game's own search rule.
 #include "picture-tool/PlayerDataFolder.h"
 
+#include "host/HostServices.h"
 #include "picture-tool/PictureError.h"
 #include "picture-tool/PictureLibraryFile.h"
-#include "winapi/ModuleSearch.h"
 #include "winapi/Utf8Path.h"
 
 #include <string>

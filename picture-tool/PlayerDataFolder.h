@@ -4,7 +4,7 @@
 #include <filesystem>
 
 // <the player's data folder>/redo_dll.dll, the folder the game searches (DefaultPlayerDataFolder
-// in winapi/ModuleSearch.h): on Linux $XDG_DATA_HOME/tavelo or ~/.local/share/tavelo, on Windows
+// in host/HostServices.h): on Linux $XDG_DATA_HOME/tavelo or ~/.local/share/tavelo, on Windows
 // %LOCALAPPDATA%\Tavelo. Throws PictureError when there is none (HOME, or LOCALAPPDATA, is not
 // an absolute path).
 std::filesystem::path PlayerLibraryPath();

@@ -3,7 +3,7 @@
 #include "picture-tool/PlayerDataFolder.h"
 
 #include "picture-tool/PictureError.h"
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 #include "picture-tool/WindowsError.h"
 #include "winapi/Utf8Path.h"
 

@@ -1,7 +1,7 @@
 // FormatMessageW in the user's language, its trailing line break and full stop taken off.
 #include "picture-tool/WindowsError.h"
 
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 #include "winapi/Utf8Path.h"
 
 std::string WindowsErrorText(unsigned long error)

@@ -3,7 +3,7 @@
 // UTF-8 like everywhere else in the program.
 #include "picture-tool/ConsoleStream.h"
 #include "picture-tool/PictureTool.h"
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 #include "winapi/Utf8Path.h"
 
 #include <shellapi.h>

@@ -2,7 +2,7 @@
 // first letter and lowers the rest correctly.
 #include "vcl/ApplicationTitle.h"
 
-#include "winapi/ProgramFile.h"
+#include "host/HostServices.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -6,24 +6,8 @@
 #include <string>
 #include <vector>
 
-// This system's list. On Linux the program's own folder, then the player's data folder
-// (PlayerDataFolder), then the folder the install puts libraries in (the program's folder joined
-// with TAVELO_MODULE_SUBDIR); on Windows as WindowsSearchOrder.h says. Never the current
-// directory. Without the program's own path its folders are left out.
-std::vector<std::string> DefaultModuleSearchFolders();
-// The player's data folder on this system, from the real environment; "" when there is none.
-std::string DefaultPlayerDataFolder();
-
-// The Linux list for a program in `programFolder` ("" when unknown) and these values of
-// XDG_DATA_HOME and HOME (nullptr when unset).
-std::vector<std::string> ModuleSearchFoldersFor(const std::string& programFolder, const char* xdgDataHome,
-                                                const char* home);
-// "$XDG_DATA_HOME/tavelo", or "$HOME/.local/share/tavelo" when XDG_DATA_HOME is unset, empty or
-// relative (the base-directory rules ignore a relative one); "" when HOME is needed but unset,
-// empty or relative, since a relative folder would be one in the current directory.
-std::string PlayerDataFolder(const char* xdgDataHome, const char* home);
-
-// The folders in use: the defaults unless a test has set others.
+// The folders in use: the system's (DefaultModuleSearchFolders in host/HostServices.h) unless a
+// test has set others.
 std::vector<std::string> ModuleSearchFolders();
 void SetModuleSearchFolders(std::vector<std::string> folders);
 void ResetModuleSearchFolders();

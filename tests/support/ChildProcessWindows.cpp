@@ -5,7 +5,7 @@
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 #include "winapi/Utf8Path.h"
 
 #include <psapi.h>

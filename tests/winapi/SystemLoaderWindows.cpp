@@ -3,7 +3,7 @@
 #include "tests/winapi/SystemLoader.h"
 
 #include "winapi/Utf8Path.h"
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 
 #include <cstring>
 #include <memory>

@@ -1,6 +1,7 @@
 // The Qt backend: QApplication, its loop, the real boxes and Qt's resource system.
 #include "vcl/qt/QtPlatform.h"
 
+#include "host/HostServices.h"
 #include "vcl/ApplicationTitle.h"
 #include "vcl/Font.h"
 #include "vcl/qt/DesktopSession.h"
@@ -8,7 +9,6 @@
 #include "vcl/qt/QtControl.h"
 #include "vcl/qt/QtSupport.h"
 #include "vcl/qt/QuitSignals.h"
-#include "winapi/ProgramFile.h"
 
 #include <QApplication>
 #include <QPalette>

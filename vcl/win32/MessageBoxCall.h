@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vcl/Dialogs.h"
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // UTF-8 <-> UTF-16 by the system's own conversion; malformed UTF-8 becomes U+FFFD, as Windows does.
 #include "vcl/win32/Utf16Text.h"
 
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 
 std::wstring Widen(const String& text)
 {

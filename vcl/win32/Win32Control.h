@@ -7,7 +7,7 @@
 #pragma once
 
 #include "vcl/Platform.h"
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "vcl/Platform.h"
-#include "winapi/WindowsApi.h"
+#include "vcl/win32/WindowsHeaders.h"
 
 class Win32Platform : public Platform {
 public:

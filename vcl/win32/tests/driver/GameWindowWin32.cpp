@@ -1,0 +1,258 @@
+// The player's hands on the Win32 window: mouse messages sent to the control's window as the
+// window system routes them (to the window holding the capture, else to the shown, enabled
+// window under the point, never past a modal box), pixels read back from the window's device
+// context.
+#include "tests/support/PlayerHands.h"
+
+#include "vcl/win32/WindowsHeaders.h"
+#include "vcl/Forms.h"
+#include "vcl/win32/Win32HandleOf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+HWND HandleOf(const TControl* control)
+{
+    const HWND window = Win32HandleOf(control);
+    EXPECT_NE(window, nullptr) << "the control has no window";
+    return window;
+}
+
+// Handles what is queued for this thread, as the loop would, without ending any loop.
+void DeliverPending()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));  // it is the loop's, not ours
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+struct ButtonMessages {
+    UINT Down, Up, DoubleClick;
+    WPARAM Key;
+};
+
+ButtonMessages MessagesOf(TMouseButton button)
+{
+    switch (button) {
+    case mbRight: return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, MK_RBUTTON};
+    case mbMiddle: return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, MK_MBUTTON};
+    case mbLeft: break;
+    }
+    return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, MK_LBUTTON};
+}
+
+// The mouse buttons the player holds down, as every mouse message reports them.
+WPARAM held = 0;
+
+// A point of the layout in the window's device pixels: the backend scales by the window's DPI.
+POINT DevicePoint(HWND window, Point at)
+{
+    const int dpi = static_cast<int>(GetDpiForWindow(window));
+    return {MulDiv(at.X, dpi, 96), MulDiv(at.Y, dpi, 96)};
+}
+
+// The window the system gives the mouse at this screen point, among this thread's windows: the
+// top one there, none when that one is disabled (a modal box disables its owner), and in it the
+// deepest child there that is shown and enabled. Other programs' windows do not count: a test
+// running beside this one may show its window at the same place.
+HWND WindowAt(POINT onScreen)
+{
+    for (HWND top = GetTopWindow(nullptr); top; top = GetWindow(top, GW_HWNDNEXT)) {
+        RECT frame{};
+        if (GetWindowThreadProcessId(top, nullptr) != GetCurrentThreadId() || !IsWindowVisible(top) ||
+            !GetWindowRect(top, &frame) || !PtInRect(&frame, onScreen))
+            continue;
+        if (!IsWindowEnabled(top)) return nullptr;
+        HWND window = top;
+        for (;;) {
+            POINT inside = onScreen;
+            ScreenToClient(window, &inside);
+            const HWND child = ChildWindowFromPointEx(window, inside, CWP_SKIPDISABLED | CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+            if (!child || child == window) return window;
+            window = child;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the window system would send a mouse message at this client point to the window: the
+// window holding the capture gets them all.
+bool Reaches(HWND window, POINT at)
+{
+    if (const HWND captured = GetCapture()) return captured == window;
+    POINT onScreen = at;
+    ClientToScreen(window, &onScreen);
+    return WindowAt(onScreen) == window;
+}
+
+void Send(HWND window, UINT message, POINT at)
+{
+    // Client coordinates travel as signed 16-bit numbers: left of the window is negative.
+    const LPARAM where = MAKELPARAM(static_cast<WORD>(static_cast<short>(at.x)), static_cast<WORD>(static_cast<short>(at.y)));
+    SendMessageW(window, message, held, where);
+}
+
+void PressAt(HWND window, POINT at, TMouseButton button, bool secondOfDouble = false)
+{
+    const ButtonMessages messages = MessagesOf(button);
+    const bool reaches = Reaches(window, at);
+    held |= messages.Key;
+    if (!reaches) return;
+    Send(window, WM_MOUSEMOVE, at);
+    // A window without CS_DBLCLKS gets a plain press for the second click of a double-click.
+    const bool wantsDouble = (GetClassLongPtrW(window, GCL_STYLE) & CS_DBLCLKS) != 0;
+    Send(window, secondOfDouble && wantsDouble ? messages.DoubleClick : messages.Down, at);
+}
+
+void ReleaseAt(HWND window, POINT at, TMouseButton button)
+{
+    const ButtonMessages messages = MessagesOf(button);
+    held &= ~messages.Key;
+    if (Reaches(window, at)) Send(window, messages.Up, at);
+}
+
+}  // namespace
+
+void ShowOnScreen(TForm* form)
+{
+    form->Show();
+    const HWND window = HandleOf(form);
+    ASSERT_NE(window, nullptr);
+    // Bounded: a window that never shows fails the test instead of hanging it.
+    for (int tries = 0; tries < 200 && !IsWindowVisible(window); ++tries) {
+        DeliverPending();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    ASSERT_TRUE(IsWindowVisible(window)) << "the window never showed";
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    DeliverPending();
+}
+
+bool ShownEnabled(const TControl* control)
+{
+    const HWND window = HandleOf(control);
+    return window && IsWindowEnabled(window);
+}
+
+void MousePress(const TControl* control, Point at, TMouseButton button)
+{
+    if (const HWND window = HandleOf(control)) PressAt(window, DevicePoint(window, at), button);
+}
+
+void MouseRelease(const TControl* control, Point at, TMouseButton button)
+{
+    if (const HWND window = HandleOf(control)) ReleaseAt(window, DevicePoint(window, at), button);
+}
+
+void MouseClick(const TControl* control, Point at, TMouseButton button)
+{
+    MousePress(control, at, button);
+    MouseRelease(control, at, button);
+}
+
+void MouseDoubleClick(const TControl* control, Point at)
+{
+    const HWND window = HandleOf(control);
+    if (!window) return;
+    const POINT device = DevicePoint(window, at);
+    PressAt(window, device, mbLeft);
+    ReleaseAt(window, device, mbLeft);
+    PressAt(window, device, mbLeft, true);
+    ReleaseAt(window, device, mbLeft);
+}
+
+void ClickMiddleOf(const TControl* control)
+{
+    const HWND window = HandleOf(control);
+    if (!window) return;
+    RECT client{};
+    GetClientRect(window, &client);
+    const POINT middle{client.right / 2, client.bottom / 2};
+    PressAt(window, middle, mbLeft);
+    ReleaseAt(window, middle, mbLeft);
+}
+
+// What a click on the frame's close box becomes.
+void PressCloseBox(const TForm* form)
+{
+    if (const HWND window = HandleOf(form)) SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+TPixelBuffer ShownPixels(const TControl* control)
+{
+    const HWND window = HandleOf(control);
+    if (!window) return {};
+    UpdateWindow(window);  // the screen catches up with what was drawn, as the loop would let it
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = client.right, height = client.bottom;
+    TPixelBuffer pixels = TPixelBuffer::ForOverwrite(width, height);
+    if (pixels.Empty()) return pixels;
+
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;  // rows top-down, as the pixel buffer has them
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    const HDC screen = GetDC(window);
+    const HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    const HBITMAP copy = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    EXPECT_NE(copy, nullptr) << "no bitmap to read the screen into";
+    if (copy) {
+        const HGDIOBJ previous = SelectObject(memory, copy);
+        EXPECT_TRUE(BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY));
+        GdiFlush();
+        for (int y = 0; y < height; ++y) {
+            const auto* row = static_cast<const std::uint32_t*>(bits) + static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < width; ++x) pixels.Row(y)[x] = row[x] | 0xFF000000u;  // GDI leaves the top byte 0
+        }
+        SelectObject(memory, previous);
+        DeleteObject(copy);
+    }
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return pixels;
+}
+
+struct CloseRequestWatch::Hook {
+    HWND Window = nullptr;
+    std::function<void()> Seen;
+
+    static LRESULT CALLBACK Watch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+    {
+        auto* hook = reinterpret_cast<Hook*>(data);
+        if (message == WM_CLOSE) hook->Seen();
+        if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(window, Watch, 0);
+            hook->Window = nullptr;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+};
+
+CloseRequestWatch::CloseRequestWatch(const TForm* form, std::function<void()> seen) : hook_(std::make_unique<Hook>())
+{
+    hook_->Seen = std::move(seen);
+    hook_->Window = HandleOf(form);
+    if (hook_->Window && !SetWindowSubclass(hook_->Window, Hook::Watch, 0, reinterpret_cast<DWORD_PTR>(hook_.get()))) {
+        ADD_FAILURE() << "cannot watch the window";
+        hook_->Window = nullptr;
+    }
+}
+
+CloseRequestWatch::~CloseRequestWatch()
+{
+    if (hook_->Window) RemoveWindowSubclass(hook_->Window, Hook::Watch, 0);
+}
