@@ -1,5 +1,6 @@
 // The round clock: 300 ticks of one point each, the time-up question on the 301st, and what Yes,
 // No and the close box leave behind.
+#include "tests/game/GameTexts.h"
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
@@ -7,8 +8,6 @@
 #include <ostream>
 
 namespace {
-
-const String TimeUpText = "이런 시간이 부족하네요...\n다시 하실래요?";
 
 using RoundClock = GameWindowTest;
 

@@ -1,4 +1,5 @@
 // The four messages exactly as the game shows them, and the preview's joke in every state.
+#include "tests/game/GameTexts.h"
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
 
@@ -24,9 +25,9 @@ const Message Messages[] = {
      TMessageBoxKind::Message},
     {"LastRound", mrOk, [] { Form1->Level = 7; PressStart(); WinRound(); }, "축하합니다\n최고판이었습니다",
      TMessageBoxKind::Message},
-    {"TimeUp", mrNo, [] { PressStart(); Ticks(301); }, "이런 시간이 부족하네요...\n다시 하실래요?",
+    {"TimeUp", mrNo, [] { PressStart(); Ticks(301); }, TimeUpText,
      TMessageBoxKind::Dialog},
-    {"NoCheat", mrOk, DoubleClickPreview, "치트키는 없어여\n\t^^수거;;;", TMessageBoxKind::Message},
+    {"NoCheat", mrOk, DoubleClickPreview, NoCheatText, TMessageBoxKind::Message},
 };
 
 class GameMessages : public GameWindowTest, public ::testing::WithParamInterface<Message> {};
@@ -80,7 +81,7 @@ TEST_P(ThePreviewsMessage, ShowsAtAnyMomentAndChangesNothing)
     DoubleClickPreview();
 
     ASSERT_EQ(boxes.Boxes.size(), shown + 1);
-    EXPECT_EQ(boxes.Boxes.back().Text, "치트키는 없어여\n\t^^수거;;;");
+    EXPECT_EQ(boxes.Boxes.back().Text, NoCheatText);
     EXPECT_TRUE(SameSnapshot(SnapshotNow(), before));
 }
 

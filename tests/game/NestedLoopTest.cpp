@@ -1,5 +1,6 @@
 // The real boxes and the real clock together: the preview's message stays open while the clock
 // runs out inside its loop, the time-up question opens over it and is answered from the keyboard.
+#include "tests/game/GameTexts.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "vcl/Platform.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-const String NoCheatText = "치트키는 없어여\n\t^^수거;;;";
-const String TimeUpText = "이런 시간이 부족하네요...\n다시 하실래요?";
 
 // What a player at the screen does next, once the topmost box is the one the step waits for.
 struct Step {

@@ -1,7 +1,8 @@
 // The game's own picture library against one the standard resource tools pack from the same
 // bitmaps: the reader must see the very same pixels in both, so writer and reader share no mistake.
-#include "winapi/Dib.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolOnPath.h"
+#include "winapi/Dib.h"
 #include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace {
-
-bool OnPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 bool RunIn(const TempFolder& folder, const std::string& command)
 {
@@ -35,7 +34,7 @@ DibImage Picture(HMODULE module, const std::string& name)
 TEST(SameBitmapsAsWindres, EveryPictureOfTheGamesLibraryMatchesTheStandardToolsPixelForPixel)
 {
     for (const char* tool : {"x86_64-w64-mingw32-windres", "x86_64-w64-mingw32-ld", "cpp"})
-        if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (binutils-mingw-w64-x86-64 and cpp make this check)";
+        if (!ToolOnPath(tool)) GTEST_SKIP() << tool << " is not installed (binutils-mingw-w64-x86-64 and cpp make this check)";
 
     TempFolder folder("same-bitmaps");
     ASSERT_TRUE(RunIn(folder, std::string("'") + TAVELO_PICTURE_TOOL + "' --export-bmp .")) << Log(folder);

@@ -1,7 +1,8 @@
 // The reader against files made by the standard tools: ImageMagick writes the bitmaps, binutils'
 // windres and ld pack them into a PE32+ DLL, and every pixel must come back as it was painted.
-#include "winapi/Dib.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolOnPath.h"
+#include "winapi/Dib.h"
 #include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
@@ -82,11 +83,6 @@ const std::vector<Variant>& Variants()
     return variants;
 }
 
-bool OnPath(const std::string& tool)
-{
-    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 std::string Quoted(const std::string& text)
 {
     return "'" + text + "'";
@@ -123,7 +119,7 @@ void WritePpm(const std::string& path, const Pattern& colours)
 TEST(WindresCrossCheck, BitmapsPackedByTheStandardToolsDecodePixelForPixel)
 {
     for (const char* tool : {"x86_64-w64-mingw32-windres", "x86_64-w64-mingw32-ld", "cpp", "convert"})
-        if (!OnPath(tool))
+        if (!ToolOnPath(tool))
             GTEST_SKIP() << tool << " is not installed (binutils-mingw-w64-x86-64, cpp and imagemagick make this check)";
 
     TempFolder folder("windres");
