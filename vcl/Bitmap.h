@@ -23,6 +23,8 @@ public:
     // Replaces the whole image with the bitmap resource `name` of `module`; raises EResNotFound
     // and leaves the image unchanged when there is no such resource.
     void LoadFromResourceName(HINSTANCE module, const String& name);
+    // The canvas's last StretchDraw source (TCanvas::StretchSource).
+    const TPixelBuffer* StretchSource(TRect& dest) const override { return Canvas->StretchSource(dest); }
 
 private:
     friend class TCanvas;  // draws on WritablePixels()
