@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -52,6 +53,14 @@ ButtonMessages MessagesOf(TMouseButton button)
 
 // The mouse buttons the player holds down, as every mouse message reports them.
 WPARAM held = 0;
+
+// The player's clock, which the backend reads for the time of a press: a message sent carries
+// none of its own. Separate clicks lie further apart than the desktop's double-click time, the
+// two of a double-click 1 ms, so no test waits and none depends on the machine's speed.
+std::int64_t playerClock = 0;
+const bool clockInPlace = (SetInputClock([] { return playerClock; }), true);
+
+void AfterAClick() { playerClock += static_cast<std::int64_t>(GetDoubleClickTime()) + 1; }
 
 // A point of the layout in the window's device pixels: the backend scales by the window's DPI.
 POINT DevicePoint(HWND window, Point at)
@@ -104,6 +113,7 @@ void Send(HWND window, UINT message, POINT at)
 void PressAt(HWND window, POINT at, TMouseButton button, bool secondOfDouble = false)
 {
     const ButtonMessages messages = MessagesOf(button);
+    playerClock += 1;
     const bool reaches = Reaches(window, at);
     held |= messages.Key;
     if (!reaches) return;
@@ -116,6 +126,7 @@ void PressAt(HWND window, POINT at, TMouseButton button, bool secondOfDouble = f
 void ReleaseAt(HWND window, POINT at, TMouseButton button)
 {
     const ButtonMessages messages = MessagesOf(button);
+    playerClock += 1;
     held &= ~messages.Key;
     if (Reaches(window, at)) Send(window, messages.Up, at);
 }
@@ -151,6 +162,7 @@ void MousePress(const TControl* control, Point at, TMouseButton button)
 void MouseRelease(const TControl* control, Point at, TMouseButton button)
 {
     if (const HWND window = HandleOf(control)) ReleaseAt(window, DevicePoint(window, at), button);
+    AfterAClick();
 }
 
 void MouseClick(const TControl* control, Point at, TMouseButton button)
@@ -168,6 +180,7 @@ void MouseDoubleClick(const TControl* control, Point at)
     ReleaseAt(window, device, mbLeft);
     PressAt(window, device, mbLeft, true);
     ReleaseAt(window, device, mbLeft);
+    AfterAClick();
 }
 
 void ClickMiddleOf(const TControl* control)
@@ -179,6 +192,7 @@ void ClickMiddleOf(const TControl* control)
     const POINT middle{client.right / 2, client.bottom / 2};
     PressAt(window, middle, mbLeft);
     ReleaseAt(window, middle, mbLeft);
+    AfterAClick();
 }
 
 // What a click on the frame's close box becomes.

@@ -314,15 +314,22 @@ TEST_F(PictureLibrary, ABitmapResourceIsDecodedIntoTheBitmapAndAFailedLoadChange
     const struct {
         const char* Name;
         std::function<void()> Load;
+        const char* Resource;
+        bool Damaged;  // else missing
     } failures[] = {
-        {"no such resource", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO07"), EResNotFound); }},
-        {"not a bitmap", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO01"), EInvalidGraphic); }},
-        {"a bitmap cut short", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO02"), EInvalidGraphic); }},
+        {"no such resource", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO07"), EResNotFound); }, "REDO07", false},
+        {"not a bitmap", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO01"), EInvalidGraphic); }, "REDO01", true},
+        {"a bitmap cut short", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO02"), EInvalidGraphic); }, "REDO02", true},
     };
-    for (const auto& [what, load] : failures) {
-        testing::internal::CaptureStderr();  // each failure also writes where it looked
+    for (const auto& [what, load, resource, damaged] : failures) {
+        // Each failure hands over what failed, for the program to word.
+        std::vector<BitmapLoadFailure> told;
+        bitmap.OnLoadFailure = [&](const BitmapLoadFailure& failure) { told.push_back(failure); };
         load();
-        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(told.size(), 1u) << what;
+        EXPECT_EQ(told[0].Module, module) << what;
+        EXPECT_EQ(told[0].ResourceName, resource) << what;
+        EXPECT_EQ(told[0].Damage.empty(), !damaged) << what;
         EXPECT_EQ(bitmap.Width, 3) << what;
         EXPECT_EQ(bitmap.Canvas->PixelAt(2, 1), 0x010203u) << what;
     }

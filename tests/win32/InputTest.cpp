@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -99,18 +100,25 @@ end
         form.Show();
         image = Win32HandleOf(form.Image1);
         ASSERT_NE(image, nullptr);
+        // A message sent carries no time: the presses happen on this test's clock.
+        SetInputClock([this] { return clock; });
     }
+    void TearDown() override { SetInputClock(nullptr); }
 
     TInputForm form{nullptr};
     HWND image = nullptr;
+    std::int64_t clock = 0;
 };
 
 struct PressRow {
     UINT Message;
     WPARAM Keys;
     TMouseButton Button;
-    bool Double;
+    bool Double;  // the second press of a double-click, after a first press and release
 };
+
+UINT UpOf(TMouseButton button) { return button == mbLeft ? WM_LBUTTONUP : button == mbRight ? WM_RBUTTONUP : WM_MBUTTONUP; }
+UINT DownOf(TMouseButton button) { return button == mbLeft ? WM_LBUTTONDOWN : button == mbRight ? WM_RBUTTONDOWN : WM_MBUTTONDOWN; }
 
 TEST_F(Input, EveryButtonsPressAndADoubleClicksSecondPressReachTheHandler)
 {
@@ -121,6 +129,12 @@ TEST_F(Input, EveryButtonsPressAndADoubleClicksSecondPressReachTheHandler)
     };
     for (const PressRow& row : rows) {
         SCOPED_TRACE(row.Message);
+        clock += 10000;  // well apart from the row before
+        if (row.Double) {
+            SendMessageW(image, DownOf(row.Button), row.Keys, MAKELPARAM(123, 45));
+            SendMessageW(image, UpOf(row.Button), 0, MAKELPARAM(123, 45));
+            clock += 1;
+        }
         form.Presses.clear();
         form.DoubleClicks = 0;
         SendMessageW(image, row.Message, row.Keys, MAKELPARAM(123, 45));
@@ -130,10 +144,7 @@ TEST_F(Input, EveryButtonsPressAndADoubleClicksSecondPressReachTheHandler)
         EXPECT_EQ(form.DoubleClicks, row.Double && row.Button == mbLeft ? 1 : 0);
         // The image holds the mouse while the button is down.
         EXPECT_EQ(GetCapture(), image);
-        SendMessageW(image, row.Message == WM_LBUTTONDOWN || row.Message == WM_LBUTTONDBLCLK ? WM_LBUTTONUP
-                            : row.Message == WM_RBUTTONDOWN || row.Message == WM_RBUTTONDBLCLK ? WM_RBUTTONUP
-                                                                                               : WM_MBUTTONUP,
-                     0, MAKELPARAM(123, 45));
+        SendMessageW(image, UpOf(row.Button), 0, MAKELPARAM(123, 45));
         EXPECT_EQ(GetCapture(), nullptr);
     }
     // The class asks for double-clicks, without which Windows sends a second ...DOWN instead.
@@ -155,6 +166,7 @@ TEST_F(Input, AClickIsTheLeftButtonReleasedOverTheImage)
     SendMessageW(image, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageW(image, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
     EXPECT_EQ(form.Clicks, 1);
+    clock += 10000;
     SendMessageW(image, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageW(image, WM_LBUTTONUP, 0, MAKELPARAM(400, 10));  // dragged off before letting go
     EXPECT_EQ(form.Clicks, 1);
