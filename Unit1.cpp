@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "picture/CellGeometry.h"
+#include "picture/PictureLoadReport.h"
 #include "puzzle/LevelTable.h"
 #include "picture/PlayAreaDrawing.h"
 #include "winapi/WinApi.h"
@@ -72,6 +73,8 @@ void TForm1::FormCreate(TObject*)
     Image1->Enabled = false;
     Button1->Enabled = true;
     LevelPicture = new TBitmap;
+    // The box says only what is missing; where it was looked for goes to standard error.
+    LevelPicture->OnLoadFailure = ReportPictureLoadFailure;
     Level = 0;
     Timer1->Enabled = false;
 }

@@ -1,7 +1,6 @@
 // Bitmap storage and the conversions into it.
 #include "vcl/Bitmap.h"
 
-#include "vcl/BitmapLoadReport.h"
 #include "vcl/Exception.h"
 #include "winapi/Dib.h"
 #include "winapi/Resources.h"
@@ -42,8 +41,7 @@ void TBitmap::LoadFromResourceName(HINSTANCE module, const String& name)
 {
     const HRSRC resource = FindResourceA(module, name.c_str(), RT_BITMAP);
     if (!resource) {
-        // The box says only what is missing; where it was looked for goes to standard error.
-        ReportBitmapLoadFailure(module, name, "");
+        if (OnLoadFailure) OnLoadFailure({module, name, ""});
         throw EResNotFound("Resource " + name + " not found");
     }
     const void* bytes = LockResource(LoadResource(module, resource));
@@ -53,7 +51,7 @@ void TBitmap::LoadFromResourceName(HINSTANCE module, const String& name)
     try {
         size = CheckDib(dib);
     } catch (const DibError& error) {
-        ReportBitmapLoadFailure(module, name, error.what());
+        if (OnLoadFailure) OnLoadFailure({module, name, error.what()});
         throw EInvalidGraphic("Bitmap resource " + name + " is damaged: " + error.what());
     }
     // Every check is made before the image changes, so a damaged resource leaves it as it was.

@@ -1,21 +1,16 @@
-// The one line on standard error that says why a bitmap resource could not be read: which
-// library file, every folder the module search looked in, and what it found in each.
+// What a bitmap resource that could not be read comes down to, handed to whoever tells the
+// player: the stand-in gathers the facts, the words are the program's own.
 #pragma once
 
-#include "winapi/ModuleSearch.h"
 #include "vcl/TextAndNumbers.h"
 #include "winapi/WinTypes.h"
 
-// The line without the program's name. `damage` is "" when the module lacks the resource, else
-// why the resource could not be decoded; `search` is the search that gave `module` (a record of
-// another module's search is passed over), or nullptr.
-String DescribeBitmapLoadFailure(const ModuleSearchRecord* search, HMODULE module, const String& resourceName,
-                                 const String& damage);
+#include <functional>
 
-// Writes "program: " and that line to standard error, for the last LoadLibraryA's search, the
-// first time a bitmap resource cannot be read in this process, and never again: a player who
-// presses Start again learns nothing new from a second line.
-void ReportBitmapLoadFailure(HMODULE module, const String& resourceName, const String& damage);
+struct BitmapLoadFailure {
+    HMODULE Module = nullptr;  // the module asked
+    String ResourceName;       // as the caller named it
+    String Damage;             // "" when the module lacks the resource, else why it is unreadable
+};
 
-// Lets the next failure be reported again (tests, which play many programs in one process).
-void ForgetReportedBitmapLoadFailure();
+using TBitmapLoadFailureEvent = std::function<void(const BitmapLoadFailure&)>;

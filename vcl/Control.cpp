@@ -31,6 +31,7 @@ void TControl::AttachNative(std::unique_ptr<NativeControl> native)
     native_ = std::move(native);
     native_->SetBounds(left_, top_, width_, height_);
     UpdateAccessibleName();
+    ApplyFont();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -92,24 +93,46 @@ void TControl::SetParent(TWinControl* parent)
     }
     parent_ = parent;
     if (parent_) parent_->controls_.push_back(this);
-    if (!native_) return;
-    native_->SetParent(parent_ ? parent_->Native() : nullptr);
-    native_->SetBounds(left_, top_, width_, height_);
-    if (parent_) native_->SetVisible(visible_);
+    if (native_) {
+        native_->SetParent(parent_ ? parent_->Native() : nullptr);
+        native_->SetBounds(left_, top_, width_, height_);
+        if (parent_) native_->SetVisible(visible_);
+    }
+    // Taken out, a control is hidden: it shows its font again once it has a place.
+    if (parent_ && !ownFont_) ApplyFont();
 }
 
 TFont* TControl::GetFont() const
 {
     if (!font_) {
         font_ = std::make_unique<TFont>();
-        font_->OnChange = [this] { const_cast<TControl*>(this)->FontChanged(); };
+        font_->OnChange = [this] {
+            auto* self = const_cast<TControl*>(this);
+            self->ownFont_ = true;
+            self->ApplyFont();
+        };
     }
     return font_.get();
 }
 
-void TControl::FontChanged()
+const TFont* TControl::ShownFont() const
 {
-    if (native_) native_->SetFont(*font_);
+    if (ownFont_) return font_.get();
+    return parent_ ? parent_->ShownFont() : nullptr;
+}
+
+// Platforms differ in what they pass on to children (Win32 nothing, Qt what was not set), so
+// every native control is given the font it shows, whole.
+void TControl::ApplyFont()
+{
+    if (native_) {
+        if (const TFont* font = ShownFont()) native_->SetFont(*font);
+        else native_->SetFont(TFont{});
+    }
+    ShownFontChanged();
+    if (auto* container = dynamic_cast<TWinControl*>(this))
+        for (TControl* child : container->controls_)
+            if (!child->ownFont_) child->ApplyFont();
 }
 
 TNotifyEvent TControl::NotifyHandler(const String& event, const TEventHandler& handler)

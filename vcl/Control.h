@@ -69,14 +69,19 @@ public:
 protected:
     // Takes ownership of the native control that shows this control and gives it every setting.
     void AttachNative(std::unique_ptr<NativeControl> native);
-    // The control's own font changed.
-    virtual void FontChanged();
+    // The font the control shows changed, its own or the one it follows.
+    virtual void ShownFontChanged() {}
     // Hands a layout handler of the event's shape over, or raises ELayoutError.
     static TNotifyEvent NotifyHandler(const String& event, const TEventHandler& handler);
     static TMouseEvent MouseHandler(const String& event, const TEventHandler& handler);
 
 private:
     void UpdateAccessibleName();
+    // The font the control shows: its own once it was changed, else its parent's; nullptr for
+    // the look's default.
+    const TFont* ShownFont() const;
+    // Hands the shown font to the native control, and to every child that follows this one.
+    void ApplyFont();
 
     std::unique_ptr<NativeControl> native_;
     TWinControl* parent_ = nullptr;
@@ -87,6 +92,7 @@ private:
     bool enabled_ = true;
     TCursor cursor_ = crDefault;
     mutable std::unique_ptr<TFont> font_;
+    bool ownFont_ = false;  // the font was changed, so the control no longer follows its parent's
 };
 
 // A control that can hold other controls and take the keyboard focus in tab order.

@@ -63,8 +63,8 @@ TForm::~TForm()
     while (!Components().empty()) delete Components().back();
 }
 
-int TForm::GetClientWidth() const { return window_->ClientSize().Width; }
-int TForm::GetClientHeight() const { return window_->ClientSize().Height; }
+int TForm::GetClientWidth() const { return window_->ClientExtent().Width; }
+int TForm::GetClientHeight() const { return window_->ClientExtent().Height; }
 void TForm::SetClientWidth(int width) { window_->SetClientSize(std::max(width, 0), GetClientHeight()); }
 void TForm::SetClientHeight(int height) { window_->SetClientSize(GetClientWidth(), std::max(height, 0)); }
 

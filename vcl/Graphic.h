@@ -31,6 +31,10 @@ public:
     // The part of the pixels changed since the last call, in the graphic's own coordinates: what
     // a view that shows it already must show anew. Empty when nothing changed since.
     TRect TakeChangedArea();
+    // The larger picture this one was last stretched from as a whole, when nothing else has been
+    // drawn on it since; `dest` receives where. A screen with more pixels than the layout shows
+    // that part from the source (SharpStretch). nullptr for a picture not made that way.
+    virtual const TPixelBuffer* StretchSource(TRect&) const { return nullptr; }
 
 protected:
     // The whole picture changed (its size, perhaps).

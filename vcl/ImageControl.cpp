@@ -54,7 +54,20 @@ void TImage::Present()
 {
     if (!Native() || !picture_) return;
     TGraphic* graphic = picture_->Graphic;
-    Native()->Present(graphic, OffsetX(), OffsetY(), graphic ? graphic->TakeChangedArea() : TRect{});
+    TRect stretchedTo;
+    const Shown now{graphic, OffsetX(), OffsetY(), graphic ? graphic->Width : 0, graphic ? graphic->Height : 0,
+                    graphic && graphic->StretchSource(stretchedTo)};
+    const TRect changed = graphic ? graphic->TakeChangedArea() : TRect{};
+    // A slide redraws two cells of the board: only they go to the screen again. A picture drawn
+    // from a larger source, now or before, is shown whole: at more pixels than the layout its
+    // source's detail covers all of it, and a part repainted alone would no longer match.
+    TRect repaint = Rect(0, 0, Width, Height);
+    if (now == shown_ && !now.Stretched)
+        repaint = changed.IsEmpty() ? TRect{}
+                                    : Rect(changed.Left + now.Left, changed.Top + now.Top, changed.Right + now.Left,
+                                           changed.Bottom + now.Top);
+    shown_ = now;
+    Native()->Present(graphic, now.Left, now.Top, repaint);
 }
 
 std::uint32_t TImage::PixelAt(int x, int y) const
@@ -67,22 +80,25 @@ std::uint32_t TImage::PixelAt(int x, int y) const
     return pixels.Pixel(atX, atY) & 0xFFFFFFu;
 }
 
-void TImage::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void TImage::NativeMouseDown(const NativeMouse& press)
 {
+    TShiftState shift = press.Shift;
+    if (clicks_.Press(press, CurrentPlatform().DoubleClick())) {
+        shift << ssDouble;
+        if (press.Button == mbLeft) {
+            RunEventHandler([&] {
+                if (OnDblClick) OnDblClick(this);
+            });
+        }
+    }
     RunEventHandler([&] {
-        if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+        if (OnMouseDown) OnMouseDown(this, press.Button, shift, press.X, press.Y);
     });
 }
 
-void TImage::NativeDoubleClicked()
+void TImage::NativeMouseUp(const NativeMouse& release)
 {
-    RunEventHandler([&] {
-        if (OnDblClick) OnDblClick(this);
-    });
-}
-
-void TImage::NativeClicked()
-{
+    if (!clicks_.Release(release, Width, Height)) return;
     RunEventHandler([&] {
         if (OnClick) OnClick(this);
     });

@@ -3,6 +3,7 @@
 
 #include "vcl/Canvas.h"
 #include "vcl/Control.h"
+#include "vcl/MouseClicks.h"
 #include "vcl/Picture.h"
 
 #include <cstdint>
@@ -42,18 +43,30 @@ public:
     void ReadProperty(const String& name, const TLayoutValue& value) override;
     void BindEvent(const String& event, const TEventHandler& handler) override;
 
-    // From the native control, each to its handler through the event boundary.
-    void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void NativeDoubleClicked() override;
-    void NativeClicked() override;
+    // From the native control: a press goes to OnMouseDown (after OnDblClick when it is a left
+    // double-click's second), a release over the image after a press on it to OnClick; each
+    // handler through the event boundary.
+    void NativeMouseDown(const NativeMouse& press) override;
+    void NativeMouseUp(const NativeMouse& release) override;
 
 private:
     // Where the picture's top-left corner is shown.
     int OffsetX() const;
     int OffsetY() const;
-    // Hands the picture to the native control again, after a change of it or of its place.
+    // Hands the picture to the native control again, after a change of it or of its place,
+    // with the part of the control to show anew.
     void Present();
+
+    // What the native control shows, to tell a change of a few pixels from a new picture.
+    struct Shown {
+        const TGraphic* Graphic = nullptr;
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+        bool Stretched = false;  // drawn from a larger source where the screen has the pixels
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
 
     std::unique_ptr<TPicture> picture_;
     bool center_ = false;
+    Shown shown_;
+    MouseClicks clicks_;
 };

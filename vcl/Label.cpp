@@ -13,7 +13,8 @@ void TLabel::SetCaption(String caption)
     FitToText();
 }
 
-void TLabel::NativeFontChanged() { FitToText(); }
+void TLabel::ShownFontChanged() { FitToText(); }
+void TLabel::NativeScaleChanged() { FitToText(); }
 
 void TLabel::SetAutoSize(bool autoSize)
 {

@@ -13,11 +13,13 @@ public:
 
     Property<&TLabel::GetAutoSize, &TLabel::SetAutoSize> AutoSize{this};
     void ReadProperty(const String& name, const TLayoutValue& value) override;
-    // The font the label shows changed, e.g. once it is placed in its parent: it refits.
-    void NativeFontChanged() override;
+    // Shown at another scale, the text may measure otherwise: the label refits.
+    void NativeScaleChanged() override;
 
 protected:
     void SetCaption(String caption) override;
+    // Its font changed, e.g. once it is placed in its parent: it refits.
+    void ShownFontChanged() override;
 
 private:
     void FitToText();

@@ -90,3 +90,11 @@ void StretchPixels(TPixelBuffer& target, const TRect& dest, const TPixelBuffer& 
         lastRow = out;
     }
 }
+
+TPixelBuffer SharpStretch(const TPixelBuffer& source, int deviceWidth, int deviceHeight)
+{
+    if (deviceWidth <= 0 || deviceHeight <= 0 || source.Empty()) return {};
+    TPixelBuffer result = TPixelBuffer::ForOverwrite(deviceWidth, deviceHeight);
+    StretchPixels(result, Rect(0, 0, deviceWidth, deviceHeight), source, Rect(0, 0, source.Width(), source.Height()));
+    return result;
+}

@@ -21,3 +21,9 @@ void CopyPixels(TPixelBuffer& target, const TRect& dest, const TPixelBuffer& sou
 // likewise for y), rounded down, so rows and columns are dropped or repeated. Pixels whose source
 // lies outside `source` are left alone. The two buffers must be different ones.
 void StretchPixels(TPixelBuffer& target, const TRect& dest, const TPixelBuffer& source, const TRect& from);
+
+// A picture stretched from a larger source, at the screen's own pixels: StretchDraw's nearest
+// pixel, but from the whole source, so a 300-pixel picture drawn into 100 layout pixels shows
+// 200 of its pixels on a screen of twice the density, not 100 pixels doubled. The backend says
+// how many device pixels the stretched part covers; empty when none.
+TPixelBuffer SharpStretch(const TPixelBuffer& source, int deviceWidth, int deviceHeight);

@@ -8,8 +8,10 @@
 //   NativeControl  one native control: place, parent, text, visibility, enabling, cursor, font
 //   NativeWindow   a top-level window: client size, position, frame buttons, colour, icon
 //   NativeTimer    a clock that calls back from the loop, nested loops of open boxes included
-//   NativeEvents   what a native control reports; the neutral control that owns it implements
-//                  it and passes every game handler through the event boundary (EventBoundary.h)
+//   NativeEvents   what a native control saw, as raw facts (a button went down or up, the window
+//                  was asked to close, the scale changed); the neutral control that owns it
+//                  implements it, works out clicks and double-clicks itself and passes every game
+//                  handler through the event boundary (EventBoundary.h)
 #pragma once
 
 #include "vcl/Color.h"
@@ -19,6 +21,7 @@
 #include "vcl/Set.h"
 #include "vcl/TextAndNumbers.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,20 +36,44 @@ using TBorderIcons = TSet<TBorderIcon>;
 // The kinds of control the layouts use, besides windows.
 enum class NativeKind { Button, Label, GroupBox, Panel, ProgressBar, Image };
 
+// The size of one line of text as measured in a control's font.
 struct TextSize {
     int Width = 0;
     int Height = 0;
 };
 
+// The size of an area in layout pixels, such as a window's client area.
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// A mouse button going down or up over a native control, as the platform delivered it.
+struct NativeMouse {
+    TMouseButton Button = mbLeft;
+    TShiftState Shift;  // keys and mouse buttons held, as the platform reports them
+    // Relative to the control, in layout pixels; outside it while the control holds the mouse.
+    int X = 0, Y = 0;
+    std::int64_t Milliseconds = 0;  // when, on the platform's own input clock
+};
+
+// When the platform counts a second press as a double-click: the same button again within this
+// time of the first press, and no further from it than this in either direction.
+struct DoubleClickRules {
+    int Milliseconds = 500;
+    int Pixels = 2;
+};
+
 class NativeEvents {
 public:
-    virtual void NativePressed() {}  // a button was pressed (click, Space, screen reader)
-    // A press of the left, right or middle button; X and Y relative to the control.
-    virtual void NativeMouseDown(TMouseButton, TShiftState, int, int) {}
-    virtual void NativeClicked() {}        // the left button went up over the control
-    virtual void NativeDoubleClicked() {}  // the second press of a left double-click
-    virtual void NativeFontChanged() {}    // the font the control shows changed, inherited or its own
-    virtual void NativeClosed() {}         // a window was closed
+    virtual void NativePressed() {}  // a push button was pressed (click, Space, screen reader)
+    // The left, right or middle button went down or up over the control, or anywhere while the
+    // control holds the mouse. The second press of a double-click is a press like the first.
+    virtual void NativeMouseDown(const NativeMouse&) {}
+    virtual void NativeMouseUp(const NativeMouse&) {}
+    // The control is shown at another scale (DPI): what it measured may measure otherwise now.
+    virtual void NativeScaleChanged() {}
+    virtual void NativeClosed() {}  // a window was closed
 
 protected:
     ~NativeEvents() = default;
@@ -64,8 +91,9 @@ public:
     virtual void SetText(const String& text) = 0;  // the caption a button, label or group box shows
     virtual void SetAccessibleName(const String& name) = 0;
     virtual void SetCursor(TCursor cursor) = 0;
+    // The font the control shows, its own or the one it follows: the neutral control resolves it.
     virtual void SetFont(const TFont& font) = 0;
-    // One line of the text in the font the control shows, its parent's when it has none of its own.
+    // One line of the text in the font the control shows.
     virtual TextSize MeasureText(const String& text) const = 0;
 
     // For one kind each; the others ignore them.
@@ -73,16 +101,16 @@ public:
     virtual void SetProgress(int, int, int) {}          // progress bar: min, max, position
     // Image: shows the graphic with its top-left corner at (left, top), or nothing for nullptr.
     // The graphic stays its owner's; the screen catches up when control returns to the loop.
-    // `changed` is the part of the graphic drawn on since the last call (its own coordinates):
-    // where the same graphic stays in the same place at the same size, only that part needs
-    // showing anew; anything else is shown whole.
+    // `repaint` is the part of the control (its own coordinates) to show anew, perhaps none.
+    // Where the screen has more pixels than the layout, the part of a graphic stretched from a
+    // larger source is drawn from that source (SharpStretch, PixelDrawing.h).
     virtual void Present(const TGraphic*, int, int, const TRect&) {}
 };
 
 class NativeWindow : public NativeControl {
 public:
     // Client area: the inside of the frame, where the controls are placed.
-    virtual TextSize ClientSize() const = 0;
+    virtual TSize ClientExtent() const = 0;
     virtual void SetClientSize(int width, int height) = 0;
     // Where the window's outer top-left corner is on the screen.
     virtual int Left() const = 0;
@@ -130,6 +158,9 @@ public:
 
     // The real box, modal, in a nested loop; returns the answer.
     virtual TModalResult ShowBox(const TMessageBox& box) = 0;
+
+    // The desktop's double-click settings, read anew at every press.
+    virtual DoubleClickRules DoubleClick() const = 0;
 };
 
 // The backend linked into the program defines this one; it lives as long as the process.

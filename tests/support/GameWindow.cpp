@@ -2,8 +2,8 @@
 #include "tests/support/GameWindow.h"
 
 #include "picture/CellGeometry.h"
+#include "picture/PictureLoadReport.h"
 #include "puzzle/LevelTable.h"
-#include "vcl/BitmapLoadReport.h"
 #include "vcl/Platform.h"
 
 #include <cstring>
@@ -31,7 +31,7 @@ void ResetProcessState()
 {
     RoundGenerator = RandomSource{};
     ClickCount = 0;
-    ForgetReportedBitmapLoadFailure();
+    ForgetReportedPictureLoadFailure();
 }
 
 void CreateGameWindow()

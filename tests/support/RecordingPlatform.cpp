@@ -40,9 +40,14 @@ public:
     {
         record_->Min = min, record_->Max = max, record_->Position = position;
     }
-    void Present(const TGraphic* graphic, int, int, const TRect&) override { record_->Graphic = graphic; }
+    void Present(const TGraphic* graphic, int left, int top, const TRect& repaint) override
+    {
+        record_->Graphic = graphic;
+        record_->GraphicLeft = left, record_->GraphicTop = top;
+        record_->Repaint = repaint;
+    }
 
-    TextSize ClientSize() const override { return {record_->ClientWidth, record_->ClientHeight}; }
+    TSize ClientExtent() const override { return {record_->ClientWidth, record_->ClientHeight}; }
     void SetClientSize(int width, int height) override
     {
         record_->ClientWidth = width;

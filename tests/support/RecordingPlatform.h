@@ -26,6 +26,8 @@ struct NativeRecord {
     int BevelWidth = 0;
     int Min = 0, Max = 0, Position = 0;
     const TGraphic* Graphic = nullptr;
+    int GraphicLeft = 0, GraphicTop = 0;
+    TRect Repaint{};  // the part to show anew the image was last given
     int ClientWidth = 0, ClientHeight = 0;
     TBorderIcons BorderIcons;
     bool Alive = true;
@@ -48,6 +50,8 @@ public:
     std::function<void()> WhileLooping;
     // Pixels per character and the line height of every text measured.
     static constexpr int CharacterWidth = 6, LineHeight = 13;
+    // The desktop's double-click settings, as a test sets them.
+    DoubleClickRules DoubleClickSettings{500, 4};
 
     // The record of the control of this kind made `index`-th, counting from 0.
     NativeRecord& Made(NativeKind kind, int index = 0) const;
@@ -62,6 +66,7 @@ public:
     std::unique_ptr<NativeTimer> CreateTimer(std::function<void()> tick) override;
     void SetTabOrder(const std::vector<NativeControl*>& chain) override;
     TModalResult ShowBox(const TMessageBox& box) override;
+    DoubleClickRules DoubleClick() const override { return DoubleClickSettings; }
 };
 
 // Puts a recording platform in place for one test and the previous one back after it.

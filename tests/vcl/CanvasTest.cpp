@@ -2,6 +2,7 @@
 // pixel buffers: no window, no display, no toolkit.
 #include "vcl/Bitmap.h"
 #include "vcl/Exception.h"
+#include "vcl/PixelDrawing.h"
 #include "tests/support/DibBuilder.h"
 #include "tests/support/PeBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -247,6 +248,43 @@ TEST(Canvas, TheKeptStretchSourceIsThePictureAsItWasDrawn)
     EXPECT_EQ(preview.Canvas->StretchSource(dest), nullptr);
 }
 
+// The graphic itself says where it was stretched from, for any backend to draw sharp from;
+// at the device's pixels the source's own detail shows, at the layout's the stretch's own.
+TEST(Canvas, ASharpStretchShowsTheSourcesDetailAtTheDevicesPixels)
+{
+    TBitmap picture, preview;
+    Paint(picture, 30, 30, Pattern);
+    preview.SetSize(10, 10);
+    preview.Canvas->StretchDraw(Rect(0, 0, 10, 10), &picture);
+    const TGraphic& graphic = preview;
+    TRect dest;
+    const TPixelBuffer* source = graphic.StretchSource(dest);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(dest, Rect(0, 0, 10, 10));
+
+    // Device pixels across the 10 layout pixels: at 1x, 2x and 3x.
+    for (const int device : {10, 20, 30}) {
+        SCOPED_TRACE(device);
+        const TPixelBuffer sharp = SharpStretch(*source, device, device);
+        ASSERT_EQ(sharp.Width(), device);
+        ASSERT_EQ(sharp.Height(), device);
+        for (int i = 0; i < device; ++i) {
+            const int from = i * 30 / device;
+            EXPECT_EQ(sharp.Pixel(i, i) & 0xFFFFFFu, Pattern(from, from)) << i;
+        }
+        if (device == 10) {
+            // At the layout's own pixels it is StretchDraw's result.
+            for (int x = 0; x < 10; ++x) EXPECT_EQ(sharp.Pixel(x, 3) & 0xFFFFFFu, preview.Canvas->PixelAt(x, 3)) << x;
+        }
+    }
+    EXPECT_TRUE(SharpStretch(*source, 0, 5).Empty());
+
+    // A picture not made by stretching has no source to draw sharp from.
+    TBitmap plain;
+    Paint(plain, 4, 4, Pattern);
+    EXPECT_EQ(static_cast<const TGraphic&>(plain).StretchSource(dest), nullptr);
+}
+
 TEST(Bitmap, SetSizeMakesAWhiteBitmapAndNothingForASideOfZero)
 {
     TBitmap bitmap;
@@ -314,15 +352,22 @@ TEST_F(PictureLibrary, ABitmapResourceIsDecodedIntoTheBitmapAndAFailedLoadChange
     const struct {
         const char* Name;
         std::function<void()> Load;
+        const char* Resource;
+        bool Damaged;  // else missing
     } failures[] = {
-        {"no such resource", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO07"), EResNotFound); }},
-        {"not a bitmap", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO01"), EInvalidGraphic); }},
-        {"a bitmap cut short", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO02"), EInvalidGraphic); }},
+        {"no such resource", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO07"), EResNotFound); }, "REDO07", false},
+        {"not a bitmap", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO01"), EInvalidGraphic); }, "REDO01", true},
+        {"a bitmap cut short", [&] { EXPECT_THROW(bitmap.LoadFromResourceName(module, "REDO02"), EInvalidGraphic); }, "REDO02", true},
     };
-    for (const auto& [what, load] : failures) {
-        testing::internal::CaptureStderr();  // each failure also writes where it looked
+    for (const auto& [what, load, resource, damaged] : failures) {
+        // Each failure hands over what failed, for the program to word.
+        std::vector<BitmapLoadFailure> told;
+        bitmap.OnLoadFailure = [&](const BitmapLoadFailure& failure) { told.push_back(failure); };
         load();
-        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(told.size(), 1u) << what;
+        EXPECT_EQ(told[0].Module, module) << what;
+        EXPECT_EQ(told[0].ResourceName, resource) << what;
+        EXPECT_EQ(told[0].Damage.empty(), !damaged) << what;
         EXPECT_EQ(bitmap.Width, 3) << what;
         EXPECT_EQ(bitmap.Canvas->PixelAt(2, 1), 0x010203u) << what;
     }

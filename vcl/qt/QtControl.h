@@ -61,7 +61,7 @@ using QtControl = QtControlOf<NativeControl>;
 
 // The kinds of control, each in a file of its own.
 std::unique_ptr<NativeControl> CreateQtButton(NativeEvents& events);
-std::unique_ptr<NativeControl> CreateQtLabel(NativeEvents& events);
+std::unique_ptr<NativeControl> CreateQtLabel();
 std::unique_ptr<NativeControl> CreateQtGroupBox();
 std::unique_ptr<NativeControl> CreateQtPanel();
 std::unique_ptr<NativeControl> CreateQtProgressBar();

@@ -4,7 +4,6 @@
 #include "vcl/qt/Accessibility.h"
 #include "vcl/qt/QtControl.h"
 
-#include "vcl/Bitmap.h"
 #include "vcl/Graphic.h"
 #include "vcl/PixelDrawing.h"
 #include "vcl/qt/PixelBufferImage.h"
@@ -18,25 +17,12 @@
 
 namespace {
 
-// The stretched source at the screen's own pixels: StretchDraw's nearest pixel, but from the
-// full source, so a 300-pixel picture drawn into 100 pixels shows 200 of its pixels on a screen
-// of twice the density, not 100 pixels doubled. At a ratio of 1 it is StretchDraw's own result.
-TPixelBuffer SharpStretch(const TPixelBuffer& source, const TRect& dest, qreal ratio)
-{
-    const int width = qRound(dest.Width() * ratio), height = qRound(dest.Height() * ratio);
-    if (width <= 0 || height <= 0 || source.Empty()) return {};
-    TPixelBuffer result = TPixelBuffer::ForOverwrite(width, height);
-    StretchPixels(result, Rect(0, 0, width, height), source, Rect(0, 0, source.Width(), source.Height()));
-    return result;
-}
-
 class ImageWidget : public QWidget {
 public:
     explicit ImageWidget(NativeEvents& events) : events_(events) {}
 
     const TGraphic* Graphic = nullptr;
     QPoint Offset;
-    QSize Size;
 
     // Marks a part for repainting. The parts of one repaint are kept as one rectangle around
     // them all: a cell is drawn as many small fills, and as many rectangles in the region to
@@ -66,23 +52,22 @@ protected:
         const TPixelBuffer& pixels = Graphic->Pixels();
         painter.drawImage(Offset, ScreenImageOf(pixels));
         const qreal ratio = devicePixelRatioF();
-        const auto* bitmap = dynamic_cast<const TBitmap*>(Graphic);
         TRect dest;
-        const TPixelBuffer* source = bitmap && ratio > 1 ? bitmap->Canvas->StretchSource(dest) : nullptr;
+        const TPixelBuffer* source = ratio > 1 ? Graphic->StretchSource(dest) : nullptr;
         if (!source) return;
         painter.setClipRect(QRect(Offset, QSize(pixels.Width(), pixels.Height())));
-        const TPixelBuffer sharp = SharpStretch(*source, dest, ratio);
+        const TPixelBuffer sharp = SharpStretch(*source, qRound(dest.Width() * ratio), qRound(dest.Height() * ratio));
         painter.drawImage(Offset + QPoint(dest.Left, dest.Top), ScreenImageOf(sharp, ratio));
     }
 
     void mousePressEvent(QMouseEvent* event) override
     {
-        if (TMouseButton button; ButtonOf(event, button)) events_.NativeMouseDown(button, ShiftOf(event), X(event), Y(event));
+        if (NativeMouse mouse; MouseOf(event, mouse)) events_.NativeMouseDown(mouse);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) events_.NativeClicked();
+        if (NativeMouse mouse; MouseOf(event, mouse)) events_.NativeMouseUp(mouse);
     }
 
     void resizeEvent(QResizeEvent* event) override
@@ -91,24 +76,24 @@ protected:
         FitOpacity();
     }
 
-    // The second press of a double-click is a press like any other.
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        TMouseButton button;
-        if (!ButtonOf(event, button)) return;
-        if (button == mbLeft) events_.NativeDoubleClicked();
-        events_.NativeMouseDown(button, ShiftOf(event) << ssDouble, X(event), Y(event));
-    }
+    // Qt sends the second press of what it takes for a double-click as an event of its own; it
+    // is a press like any other, and the neutral image decides what it makes.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
 private:
-    static bool ButtonOf(const QMouseEvent* event, TMouseButton& button)
+    static bool MouseOf(const QMouseEvent* event, NativeMouse& mouse)
     {
         switch (event->button()) {
-        case Qt::LeftButton: button = mbLeft; return true;
-        case Qt::RightButton: button = mbRight; return true;
-        case Qt::MiddleButton: button = mbMiddle; return true;
+        case Qt::LeftButton: mouse.Button = mbLeft; break;
+        case Qt::RightButton: mouse.Button = mbRight; break;
+        case Qt::MiddleButton: mouse.Button = mbMiddle; break;
         default: return false;
         }
+        mouse.Shift = ShiftOf(event);
+        mouse.X = static_cast<int>(std::floor(event->position().x()));
+        mouse.Y = static_cast<int>(std::floor(event->position().y()));
+        mouse.Milliseconds = static_cast<std::int64_t>(event->timestamp());
+        return true;
     }
 
     static TShiftState ShiftOf(const QMouseEvent* event)
@@ -125,9 +110,6 @@ private:
         return shift;
     }
 
-    static int X(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().x())); }
-    static int Y(const QMouseEvent* event) { return static_cast<int>(std::floor(event->position().y())); }
-
     NativeEvents& events_;
     QRect pending_;
 };
@@ -140,24 +122,14 @@ public:
         SetAccessibleRole(Widget(), AccessibleRole::Graphic);
     }
 
-    void Present(const TGraphic* graphic, int left, int top, const TRect& changed) override
+    void Present(const TGraphic* graphic, int left, int top, const TRect& repaint) override
     {
         if (!widget_) return;
         auto* view = static_cast<ImageWidget*>(Widget());
-        const QPoint offset(left, top);
-        const QSize size = graphic ? QSize(graphic->Width, graphic->Height) : QSize();
-        // A slide redraws two cells of the board: only they go to the screen again. Above 1x
-        // the sharp preview is drawn from its source as a whole, so it is repainted whole.
-        if (graphic && graphic == view->Graphic && offset == view->Offset && size == view->Size &&
-            view->devicePixelRatioF() <= 1.0) {
-            if (!changed.IsEmpty()) view->UpdatePart(QRect(offset + QPoint(changed.Left, changed.Top), QSize(changed.Width(), changed.Height())));
-            return;
-        }
         view->Graphic = graphic;
-        view->Offset = offset;
-        view->Size = size;
+        view->Offset = QPoint(left, top);
         view->FitOpacity();
-        view->update();
+        if (!repaint.IsEmpty()) view->UpdatePart(QRect(repaint.Left, repaint.Top, repaint.Width(), repaint.Height()));
     }
 };
 

@@ -3,7 +3,6 @@
 #include "vcl/qt/QtControl.h"
 #include "vcl/qt/QtSupport.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -14,11 +13,9 @@ namespace {
 // A line of plain text drawn the way a text label draws it, over its own background in its
 // parent's colour, as the classic label paints itself. A new caption repaints the label's own
 // rectangle alone: it asks no parent for a new layout and leaves the group box behind it be.
-// Tells the neutral label when the font it shows changes, e.g. once it is placed in its
-// parent, so that it refits.
 class LabelWidget : public QWidget {
 public:
-    explicit LabelWidget(NativeEvents& events) : events_(events) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    LabelWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     void SetText(const QString& text)
     {
@@ -39,20 +36,13 @@ protected:
                               text_, foregroundRole());
     }
 
-    void changeEvent(QEvent* event) override
-    {
-        QWidget::changeEvent(event);
-        if (event->type() == QEvent::FontChange) events_.NativeFontChanged();
-    }
-
 private:
     QString text_;
-    NativeEvents& events_;
 };
 
 class QtLabel : public QtControl {
 public:
-    explicit QtLabel(NativeEvents& events) : QtControl(new LabelWidget(events))
+    QtLabel() : QtControl(new LabelWidget)
     {
         SetAccessibleRole(Widget(), AccessibleRole::StaticText);
     }
@@ -65,4 +55,4 @@ public:
 
 }  // namespace
 
-std::unique_ptr<NativeControl> CreateQtLabel(NativeEvents& events) { return std::make_unique<QtLabel>(events); }
+std::unique_ptr<NativeControl> CreateQtLabel() { return std::make_unique<QtLabel>(); }

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleHints>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +79,7 @@ void QtPlatform::Start(std::function<void()> quit)
     if (!QCoreApplication::instance()) {
         static const String program = [] {
             const String path = ProgramFilePath();
-            return path.empty() ? String("tavelo") : path;
+            return path.empty() ? ProgramName() : path;
         }();
         const DisplaySettings display = CurrentDisplaySettings();
         const String problem = DisplayProblem(display);
@@ -139,7 +140,7 @@ std::unique_ptr<NativeControl> QtPlatform::CreateControl(NativeKind kind, Native
 {
     switch (kind) {
     case NativeKind::Button: return CreateQtButton(events);
-    case NativeKind::Label: return CreateQtLabel(events);
+    case NativeKind::Label: return CreateQtLabel();
     case NativeKind::GroupBox: return CreateQtGroupBox();
     case NativeKind::Panel: return CreateQtPanel();
     case NativeKind::ProgressBar: return CreateQtProgressBar();
@@ -155,3 +156,9 @@ void QtPlatform::SetTabOrder(const std::vector<NativeControl*>& chain)
 }
 
 TModalResult QtPlatform::ShowBox(const TMessageBox& box) { return ShowMessageBoxDialog(box); }
+
+DoubleClickRules QtPlatform::DoubleClick() const
+{
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    return {hints->mouseDoubleClickInterval(), hints->mouseDoubleClickDistance()};
+}

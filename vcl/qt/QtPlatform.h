@@ -18,6 +18,7 @@ public:
     void SetTabOrder(const std::vector<NativeControl*>& chain) override;
 
     TModalResult ShowBox(const TMessageBox& box) override;
+    DoubleClickRules DoubleClick() const override;
 
 private:
     QApplication* ownQt_ = nullptr;

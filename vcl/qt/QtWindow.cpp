@@ -47,7 +47,7 @@ public:
     // Our own frame goes with the client area inside it.
     ~QtWindow() override { delete Frame(); }
 
-    TextSize ClientSize() const override { return widget_ ? TextSize{widget_->width(), widget_->height()} : TextSize{}; }
+    TSize ClientExtent() const override { return widget_ ? TSize{widget_->width(), widget_->height()} : TSize{}; }
 
     void SetClientSize(int width, int height) override
     {

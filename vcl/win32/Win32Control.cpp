@@ -39,22 +39,17 @@ HFONT CachedFont(const std::wstring& name, int deviceHeight)
 
 }  // namespace
 
-Win32ControlBase::Win32ControlBase(HWND handle, NativeEvents* events) : events_(events), handle_(handle)
+Win32ControlBase::Win32ControlBase(HWND handle, NativeEvents* events)
+    : events_(events), handle_(handle), fontName_(Widen(TFont::DefaultName)), fontHeight_(TFont::DefaultHeight)
 {
     SetPropW(handle_, ControlProperty, this);
-    const FontSpec font = EffectiveFont();
-    shownFont_ = CachedFont(font.Name, ScaleToDpi(font.Height, Dpi()));
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(shownFont_), FALSE);
+    ApplyFont();
 }
 
 Win32ControlBase::~Win32ControlBase()
 {
     // Children belong to their own owners: they only lose their place.
-    for (Win32ControlBase* child : children_) {
-        child->parent_ = nullptr;
-        ::SetParent(child->handle_, ParkingWindow());
-    }
-    if (parent_) parent_->Release(this);
+    for (Win32ControlBase* child : Children()) ::SetParent(child->handle_, ParkingWindow());
     RemovePropW(handle_, ControlProperty);
     DestroyWindow(handle_);
 }
@@ -62,6 +57,14 @@ Win32ControlBase::~Win32ControlBase()
 Win32ControlBase* Win32ControlBase::OfHandle(HWND handle)
 {
     return handle ? static_cast<Win32ControlBase*>(GetPropW(handle, ControlProperty)) : nullptr;
+}
+
+std::vector<Win32ControlBase*> Win32ControlBase::Children() const
+{
+    std::vector<Win32ControlBase*> children;
+    for (HWND child = GetWindow(handle_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (Win32ControlBase* control = OfHandle(child)) children.push_back(control);
+    return children;
 }
 
 HWND Win32HandleOfNative(const NativeControl* native)
@@ -78,19 +81,9 @@ int Win32ControlBase::Dpi() const
 
 void Win32ControlBase::SetParentControl(NativeControl* parent)
 {
-    auto* control = dynamic_cast<Win32ControlBase*>(parent);
-    if (parent_) parent_->Release(this);
-    parent_ = control;
-    if (parent_) parent_->Adopt(this);
-    ::SetParent(handle_, parent_ ? parent_->handle_ : ParkingWindow());
+    const HWND window = parent ? Win32HandleOfNative(parent) : nullptr;
+    ::SetParent(handle_, window ? window : ParkingWindow());
     FollowDpi();
-}
-
-void Win32ControlBase::Adopt(Win32ControlBase* child) { children_.push_back(child); }
-
-void Win32ControlBase::Release(Win32ControlBase* child)
-{
-    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
 void Win32ControlBase::SetLayoutBounds(int left, int top, int width, int height)
@@ -112,8 +105,8 @@ void Win32ControlBase::PlaceWindow()
 void Win32ControlBase::FollowDpi()
 {
     PlaceWindow();
-    ApplyFont();
-    for (Win32ControlBase* child : children_) child->FollowDpi();
+    if (ApplyFont() && events_) events_->NativeScaleChanged();
+    for (Win32ControlBase* child : Children()) child->FollowDpi();
 }
 
 void Win32ControlBase::SetShown(bool visible) { ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE); }
@@ -130,29 +123,18 @@ void Win32ControlBase::SetControlEnabled(bool enabled)
 
 void Win32ControlBase::SetControlFont(const TFont& font)
 {
-    ownFont_ = FontSpec{Widen(font.Name), font.Height};
+    fontName_ = Widen(font.Name);
+    fontHeight_ = font.Height;
     ApplyFont();
 }
 
-Win32ControlBase::FontSpec Win32ControlBase::EffectiveFont() const
+bool Win32ControlBase::ApplyFont()
 {
-    if (ownFont_) return *ownFont_;
-    if (parent_) return parent_->EffectiveFont();
-    return {Widen(TFont::DefaultName), TFont::DefaultHeight};
-}
-
-void Win32ControlBase::ApplyFont()
-{
-    const FontSpec font = EffectiveFont();
-    const HFONT shown = CachedFont(font.Name, ScaleToDpi(font.Height, Dpi()));
-    const bool changed = shown != shownFont_;
-    if (changed) {
-        shownFont_ = shown;
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(shownFont_), TRUE);
-    }
-    for (Win32ControlBase* child : children_)
-        if (!child->ownFont_) child->ApplyFont();
-    if (changed && events_) events_->NativeFontChanged();
+    const HFONT shown = CachedFont(fontName_, ScaleToDpi(fontHeight_, Dpi()));
+    if (shown == shownFont_) return false;
+    shownFont_ = shown;
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(shownFont_), TRUE);
+    return true;
 }
 
 TextSize Win32ControlBase::MeasureLayoutText(const String& text) const

@@ -2,14 +2,15 @@
 // placed and lettered in layout pixels (96 DPI) and shown at the window's own DPI.
 //
 // A control without a parent waits in a hidden parking window (a child window must have some
-// parent); Win32 passes fonts on to no child, so each control keeps its own font or follows its
-// parent's, and tells its children when that changes.
+// parent). Win32 passes fonts on to no child: the neutral control hands each one the font it
+// shows, and the control makes it at its window's DPI.
 #pragma once
 
 #include "vcl/Platform.h"
 #include "vcl/win32/WindowsHeaders.h"
 
-#include <optional>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
 
     // The DPI the control is shown at: its window's.
     int Dpi() const;
-    // Places and letters the control and its children anew at the window's DPI.
+    // Places and letters the control and its children anew at the window's DPI; a control whose
+    // letters changed size tells its owner (NativeScaleChanged).
     virtual void FollowDpi();
     // The control's place among its siblings changed (the tab order was set).
     virtual void ZOrderChanged() {}
@@ -53,25 +55,26 @@ protected:
     virtual void PlaceWindow();
 
 private:
-    struct FontSpec {
-        std::wstring Name;
-        int Height;
-    };
-    FontSpec EffectiveFont() const;
-    void ApplyFont();
-    void Adopt(Win32ControlBase* child);
-    void Release(Win32ControlBase* child);
+    // Makes the font at the window's DPI and shows it; true when the screen font changed.
+    bool ApplyFont();
+    // The backend's controls among the window's children.
+    std::vector<Win32ControlBase*> Children() const;
 
     HWND handle_;
-    Win32ControlBase* parent_ = nullptr;
-    std::vector<Win32ControlBase*> children_;
-    std::optional<FontSpec> ownFont_;
+    std::wstring fontName_;
+    int fontHeight_;
     HFONT shownFont_ = nullptr;
     TCursor cursor_ = crDefault;
 };
 
 // The window behind a native control of this backend; nullptr for any other.
 HWND Win32HandleOfNative(const NativeControl* native);
+
+// When the mouse message being handled happened, in milliseconds: Windows' own time of it
+// (GetMessageTime). A message sent rather than posted carries no time, so a test that sends
+// the player's input itself sets the clock read instead (an empty function: Windows' again).
+std::int64_t InputMilliseconds();
+void SetInputClock(std::function<std::int64_t()> clock);
 
 template <class Interface>
 class Win32ControlOf : public Interface, public Win32ControlBase {

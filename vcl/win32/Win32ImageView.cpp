@@ -1,16 +1,26 @@
 // Images: a window class of our own that shows the graphic the neutral image presents, from its
 // 0xFFRRGGBB top-down pixels, scaled to the window's DPI by the one rule of DpiScaling.h, so a
-// click lands on the layout pixel drawn under it. Presenting only invalidates (the part that
-// changed, where it can), so the screen catches up when control goes back to a loop.
+// click lands on the layout pixel drawn under it. Presenting only invalidates the part the
+// neutral image names, so the screen catches up when control goes back to a loop.
 #include "vcl/Graphic.h"
+#include "vcl/PixelDrawing.h"
 #include "vcl/win32/DpiScaling.h"
 #include "vcl/win32/Utf16Text.h"
 #include "vcl/win32/Win32Control.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
+
+std::function<std::int64_t()>& InputClock()
+{
+    static std::function<std::int64_t()> clock;
+    return clock;
+}
 
 class Win32ImageView : public Win32Control {
 public:
@@ -19,22 +29,15 @@ public:
     // The image shows no text; its window text is its name for screen readers.
     void SetAccessibleName(const String& name) override { SetWindowTextW(Handle(), Widen(name).c_str()); }
 
-    void Present(const TGraphic* graphic, int left, int top, const TRect& changed) override
+    void Present(const TGraphic* graphic, int left, int top, const TRect& repaint) override
     {
-        const int width = graphic ? graphic->Width : 0, height = graphic ? graphic->Height : 0;
-        if (graphic && graphic == graphic_ && left == offsetX_ && top == offsetY_ && width == shownWidth_ && height == shownHeight_) {
-            if (changed.IsEmpty()) return;
-            const TRect device = DeviceRectOf(Rect(changed.Left + left, changed.Top + top, changed.Right + left, changed.Bottom + top), Dpi());
-            const RECT part{device.Left, device.Top, device.Right, device.Bottom};
-            InvalidateRect(Handle(), &part, FALSE);
-            return;
-        }
         graphic_ = graphic;
         offsetX_ = left;
         offsetY_ = top;
-        shownWidth_ = width;
-        shownHeight_ = height;
-        InvalidateRect(Handle(), nullptr, FALSE);
+        if (repaint.IsEmpty()) return;
+        const TRect device = DeviceRectOf(repaint, Dpi());
+        const RECT part{device.Left, device.Top, device.Right, device.Bottom};
+        InvalidateRect(Handle(), &part, FALSE);
     }
 
     void Paint(HDC dc, const RECT& area) const
@@ -59,6 +62,7 @@ public:
             std::uint32_t* target = shown.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
             for (int x = 0; x < width; ++x) target[x] = source[columns[static_cast<std::size_t>(x)]];
         }
+        DrawSharpPart(shown, Rect(x0, y0, x1, y1), picture, dpi);
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = width;
@@ -70,28 +74,45 @@ public:
                           static_cast<UINT>(height), shown.data(), &info, DIB_RGB_COLORS);
     }
 
-    void MouseDown(TMouseButton button, WPARAM keys, LPARAM place, bool second)
+    void MouseDown(TMouseButton button, WPARAM keys, LPARAM place)
     {
         SetCapture(Handle());
-        TShiftState shift = ShiftOf(keys);
-        if (second) {
-            shift << ssDouble;
-            if (button == mbLeft) events_->NativeDoubleClicked();
-        }
-        const int dpi = Dpi();
-        events_->NativeMouseDown(button, shift, LayoutPixelOf(XOf(place), dpi), LayoutPixelOf(YOf(place), dpi));
+        events_->NativeMouseDown(MouseOf(button, keys, place));
     }
 
     void MouseUp(TMouseButton button, WPARAM keys, LPARAM place)
     {
         if (!(keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == Handle()) ReleaseCapture();
-        RECT client;
-        GetClientRect(Handle(), &client);
-        const POINT point{XOf(place), YOf(place)};
-        if (button == mbLeft && PtInRect(&client, point)) events_->NativeClicked();
+        events_->NativeMouseUp(MouseOf(button, keys, place));
     }
 
 private:
+    NativeMouse MouseOf(TMouseButton button, WPARAM keys, LPARAM place) const
+    {
+        const int dpi = Dpi();
+        return {button, ShiftOf(keys), LayoutPixelOf(XOf(place), dpi), LayoutPixelOf(YOf(place), dpi), InputMilliseconds()};
+    }
+
+    // Where the screen has more pixels than the layout, the part stretched from a larger source
+    // is drawn from that source at the device's own pixels: over `shown`, the device pixels
+    // `part` of the window, inside the picture's own device pixels.
+    void DrawSharpPart(std::vector<std::uint32_t>& shown, const TRect& part, const TRect& picture, int dpi) const
+    {
+        TRect dest;
+        const TPixelBuffer* source = dpi > DesignDpi ? graphic_->StretchSource(dest) : nullptr;
+        if (!source) return;
+        const TRect device = DeviceRectOf(Rect(dest.Left + offsetX_, dest.Top + offsetY_, dest.Right + offsetX_, dest.Bottom + offsetY_), dpi);
+        const TPixelBuffer sharp = SharpStretch(*source, device.Width(), device.Height());
+        if (sharp.Empty()) return;
+        const int left = std::max({device.Left, picture.Left, part.Left}), right = std::min({device.Right, picture.Right, part.Right});
+        const int top = std::max({device.Top, picture.Top, part.Top}), bottom = std::min({device.Bottom, picture.Bottom, part.Bottom});
+        for (int y = top; y < bottom; ++y) {
+            const std::uint32_t* from = sharp.Row(y - device.Top);
+            std::uint32_t* to = shown.data() + static_cast<std::size_t>(y - part.Top) * static_cast<std::size_t>(part.Width());
+            for (int x = left; x < right; ++x) to[x - part.Left] = from[x - device.Left];
+        }
+    }
+
     static int XOf(LPARAM place) { return static_cast<short>(LOWORD(place)); }
     static int YOf(LPARAM place) { return static_cast<short>(HIWORD(place)); }
 
@@ -108,10 +129,20 @@ private:
     }
 
     const TGraphic* graphic_ = nullptr;
-    int offsetX_ = 0, offsetY_ = 0, shownWidth_ = 0, shownHeight_ = 0;
+    int offsetX_ = 0, offsetY_ = 0;
 };
 
 }  // namespace
+
+std::int64_t InputMilliseconds()
+{
+    if (InputClock()) return InputClock()();
+    // Milliseconds since the system started, 32 bits read as unsigned: a double-click made
+    // across their wrap, every 49 days, counts as two presses.
+    return static_cast<std::uint32_t>(GetMessageTime());
+}
+
+void SetInputClock(std::function<std::int64_t()> clock) { InputClock() = std::move(clock); }
 
 LRESULT CALLBACK ImageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -130,14 +161,15 @@ LRESULT CALLBACK ImageWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SETCURSOR:
         if (image->ApplyCursor(lParam)) return TRUE;
         break;
-    // Every button's press, and a double-click's second press too (CS_DBLCLKS turns that one
-    // into a ...DBLCLK message instead).
-    case WM_LBUTTONDOWN: image->MouseDown(mbLeft, wParam, lParam, false); return 0;
-    case WM_RBUTTONDOWN: image->MouseDown(mbRight, wParam, lParam, false); return 0;
-    case WM_MBUTTONDOWN: image->MouseDown(mbMiddle, wParam, lParam, false); return 0;
-    case WM_LBUTTONDBLCLK: image->MouseDown(mbLeft, wParam, lParam, true); return 0;
-    case WM_RBUTTONDBLCLK: image->MouseDown(mbRight, wParam, lParam, true); return 0;
-    case WM_MBUTTONDBLCLK: image->MouseDown(mbMiddle, wParam, lParam, true); return 0;
+    // Every button's press, a double-click's second press too: where the class asks for
+    // double-clicks (CS_DBLCLKS) Windows sends that one as a ...DBLCLK message, a press like
+    // the others here, since the neutral image counts double-clicks itself.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: image->MouseDown(mbLeft, wParam, lParam); return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: image->MouseDown(mbRight, wParam, lParam); return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: image->MouseDown(mbMiddle, wParam, lParam); return 0;
     case WM_LBUTTONUP: image->MouseUp(mbLeft, wParam, lParam); return 0;
     case WM_RBUTTONUP: image->MouseUp(mbRight, wParam, lParam); return 0;
     case WM_MBUTTONUP: image->MouseUp(mbMiddle, wParam, lParam); return 0;

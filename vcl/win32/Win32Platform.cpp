@@ -6,6 +6,7 @@
 #include "vcl/win32/Win32Control.h"
 #include "vcl/ApplicationTitle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -114,4 +115,11 @@ TModalResult Win32Platform::ShowBox(const TMessageBox& box)
     const TModalResult answer = ShowWin32MessageBox(BoxOwner(), box);
     --loops_;
     return answer;
+}
+
+// The double-click rectangle is centred on the first press: half its size either way.
+DoubleClickRules Win32Platform::DoubleClick() const
+{
+    const int half = std::max(GetSystemMetrics(SM_CXDOUBLECLK), GetSystemMetrics(SM_CYDOUBLECLK)) / 2;
+    return {static_cast<int>(GetDoubleClickTime()), half};
 }

@@ -17,6 +17,7 @@ public:
     void SetTabOrder(const std::vector<NativeControl*>& chain) override;
 
     TModalResult ShowBox(const TMessageBox& box) override;
+    DoubleClickRules DoubleClick() const override;
 
 private:
     // Loops running now: the main loop and the nested loops of open boxes.

@@ -47,7 +47,7 @@ public:
     void SetVisible(bool visible) override { ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE); }
     void SetText(const String& text) override { SetWindowTextW(Handle(), Widen(text).c_str()); }
 
-    TextSize ClientSize() const override { return {width_, height_}; }
+    TSize ClientExtent() const override { return {width_, height_}; }
     void SetClientSize(int width, int height) override
     {
         width_ = width;

@@ -82,9 +82,14 @@ end)",
 
 void Click(TButton* button) { static_cast<QPushButton*>(QtWidgetOf(button))->click(); }
 
-void SendMouse(TImage* image, QEvent::Type type)
+// The player's input clock: presses a second apart are never a double-click.
+ulong inputTime = 0;
+
+void SendMouse(TImage* image, QEvent::Type type, ulong after = 1000)
 {
     QMouseEvent event(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    inputTime += after;
+    event.setTimestamp(inputTime);
     QApplication::sendEvent(QtWidgetOf(image), &event);
 }
 
@@ -139,8 +144,16 @@ TEST(EventBoundary, EveryCallFromTheLoopPassesTheBoundary)
          },
          1},
         {"mouse press", [](TThrowingForm& f) { SendMouse(f.Image1, QEvent::MouseButtonPress); }, 1},
-        // a double-click is a double-click event and a press, each in its own passage
-        {"double-click", [](TThrowingForm& f) { SendMouse(f.Image1, QEvent::MouseButtonDblClick); }, 2},
+        // a double-click: its first press, then its second, which is a double-click event and a
+        // press, each in its own passage
+        {"double-click",
+         [](TThrowingForm& f) {
+             SendMouse(f.Image1, QEvent::MouseButtonPress);
+             SendMouse(f.Image1, QEvent::MouseButtonRelease, 10);
+             SendMouse(f.Image1, QEvent::MouseButtonDblClick, 10);
+             SendMouse(f.Image1, QEvent::MouseButtonRelease, 10);
+         },
+         3},
     };
     for (const auto& [what, trigger, count] : entries) {
         BoxRecorder boxes;

@@ -3,19 +3,25 @@
 // quick presses make a double-click, as for a player's clicks.
 #include "tests/support/PlayerHands.h"
 
+#include "vcl/Color.h"
 #include "vcl/Forms.h"
 #include "vcl/qt/QtWidgetOf.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 namespace {
 
@@ -36,7 +42,9 @@ Qt::MouseButton QtButton(TMouseButton button)
     return Qt::LeftButton;
 }
 
-QPoint QtPoint(Point at) { return {at.X, at.Y}; }
+// Points go to the window, in its coordinates: QTest takes (0, 0) for a widget's middle, and a
+// control's own (0, 0) is another point of the window.
+QPoint InWindow(QWidget* widget, Point at) { return widget->mapTo(widget->window(), QPoint(at.X, at.Y)); }
 
 }  // namespace
 
@@ -50,22 +58,26 @@ bool ShownEnabled(const TControl* control) { return WidgetOf(control)->isEnabled
 
 void MousePress(const TControl* control, Point at, TMouseButton button)
 {
-    QTest::mousePress(WidgetOf(control), QtButton(button), {}, QtPoint(at));
+    QWidget* widget = WidgetOf(control);
+    QTest::mousePress(widget->window(), QtButton(button), {}, InWindow(widget, at));
 }
 
 void MouseRelease(const TControl* control, Point at, TMouseButton button)
 {
-    QTest::mouseRelease(WidgetOf(control), QtButton(button), {}, QtPoint(at));
+    QWidget* widget = WidgetOf(control);
+    QTest::mouseRelease(widget->window(), QtButton(button), {}, InWindow(widget, at));
 }
 
 void MouseClick(const TControl* control, Point at, TMouseButton button)
 {
-    QTest::mouseClick(WidgetOf(control), QtButton(button), {}, QtPoint(at));
+    QWidget* widget = WidgetOf(control);
+    QTest::mouseClick(widget->window(), QtButton(button), {}, InWindow(widget, at));
 }
 
 void MouseDoubleClick(const TControl* control, Point at)
 {
-    QTest::mouseDClick(WidgetOf(control), Qt::LeftButton, {}, QtPoint(at));
+    QWidget* widget = WidgetOf(control);
+    QTest::mouseDClick(widget->window(), Qt::LeftButton, {}, InWindow(widget, at));
 }
 
 void ClickMiddleOf(const TControl* control) { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
@@ -106,3 +118,111 @@ CloseRequestWatch::CloseRequestWatch(const TForm* form, std::function<void()> se
 }
 
 CloseRequestWatch::~CloseRequestWatch() = default;
+
+namespace {
+
+const TControl* ControlOfWidget(const TForm* form, const QWidget* widget)
+{
+    if (!widget || widget == QtWidgetOf(form)) return nullptr;
+    for (TComponent* component : form->Components())
+        if (auto* control = dynamic_cast<const TControl*>(component); control && QtWidgetOf(control) == widget) return control;
+    return nullptr;
+}
+
+}  // namespace
+
+void FocusOn(const TControl* control)
+{
+    QWidget* widget = WidgetOf(control);
+    QWidget* window = widget->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void TypeKey(const TForm* form, Key key)
+{
+    QWidget* window = WidgetOf(form);
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key == Key::Tab ? Qt::Key_Tab : Qt::Key_Space);
+}
+
+const TControl* FocusedControl(const TForm* form) { return ControlOfWidget(form, WidgetOf(form)->focusWidget()); }
+
+void LetTheLoopRun() { QApplication::processEvents(); }
+
+std::ostream& operator<<(std::ostream& out, const Place& place)
+{
+    return out << place.Left << "," << place.Top << " " << place.Width << "x" << place.Height;
+}
+
+Place ShownPlace(const TControl* control)
+{
+    const QRect place = WidgetOf(control)->geometry();
+    return {place.x(), place.y(), place.width(), place.height()};
+}
+
+bool ShownInside(const TControl* child, const TControl* parent) { return WidgetOf(child)->parentWidget() == WidgetOf(parent); }
+
+bool ShownVisible(const TControl* control) { return !WidgetOf(control)->isHidden(); }
+
+ShownFont FontShown(const TControl* control)
+{
+    const QFont font = WidgetOf(control)->font();
+    return {font.family().toStdString(), -font.pixelSize()};
+}
+
+bool ShowsHandCursor(const TControl* control) { return WidgetOf(control)->cursor().shape() == Qt::PointingHandCursor; }
+
+TextSize TextExtentIn(const TControl* label, const String& text)
+{
+    const QFontMetrics metrics(WidgetOf(label)->font());
+    return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+}
+
+Frame FrameShown(const TForm* form)
+{
+    QWidget* window = WidgetOf(form);
+    const Qt::WindowFlags flags = window->windowFlags();
+    return {window->windowTitle().toStdString(),
+            window->width(),
+            window->height(),
+            flags.testFlag(Qt::WindowMinimizeButtonHint),
+            flags.testFlag(Qt::WindowMaximizeButtonHint),
+            flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowSystemMenuHint),
+            (window->palette().color(QPalette::Window).rgb() & 0xFFFFFFu) == ButtonFaceRgb,
+            window->windowIcon().pixmap(32, 32).size() == QSize(32, 32) && !QApplication::windowIcon().isNull()};
+}
+
+void DragFrameTo(const TForm* form, int width, int height) { WidgetOf(form)->resize(width, height); }
+
+Point OffCentre(const TForm* form)
+{
+    QWidget* window = WidgetOf(form);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint outerCentre = window->pos() + QPoint(form->Width / 2, form->Height / 2);
+    return {outerCentre.x() - screen.center().x(), outerCentre.y() - screen.center().y()};
+}
+
+struct PaintWatch::Hook : QObject {
+    explicit Hook(QWidget* widget) : Widget(widget)
+    {
+        if (Widget) Widget->installEventFilter(this);
+    }
+    ~Hook() override
+    {
+        if (Widget) Widget->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+
+    QPointer<QWidget> Widget;
+    int Paints = 0;
+};
+
+PaintWatch::PaintWatch(const TControl* control) : hook_(std::make_unique<Hook>(WidgetOf(control))) {}
+PaintWatch::~PaintWatch() = default;
+int PaintWatch::Paints() const { return hook_->Paints; }

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -52,6 +55,14 @@ ButtonMessages MessagesOf(TMouseButton button)
 
 // The mouse buttons the player holds down, as every mouse message reports them.
 WPARAM held = 0;
+
+// The player's clock, which the backend reads for the time of a press: a message sent carries
+// none of its own. Separate clicks lie further apart than the desktop's double-click time, the
+// two of a double-click 1 ms, so no test waits and none depends on the machine's speed.
+std::int64_t playerClock = 0;
+const bool clockInPlace = (SetInputClock([] { return playerClock; }), true);
+
+void AfterAClick() { playerClock += static_cast<std::int64_t>(GetDoubleClickTime()) + 1; }
 
 // A point of the layout in the window's device pixels: the backend scales by the window's DPI.
 POINT DevicePoint(HWND window, Point at)
@@ -104,6 +115,7 @@ void Send(HWND window, UINT message, POINT at)
 void PressAt(HWND window, POINT at, TMouseButton button, bool secondOfDouble = false)
 {
     const ButtonMessages messages = MessagesOf(button);
+    playerClock += 1;
     const bool reaches = Reaches(window, at);
     held |= messages.Key;
     if (!reaches) return;
@@ -116,6 +128,7 @@ void PressAt(HWND window, POINT at, TMouseButton button, bool secondOfDouble = f
 void ReleaseAt(HWND window, POINT at, TMouseButton button)
 {
     const ButtonMessages messages = MessagesOf(button);
+    playerClock += 1;
     held &= ~messages.Key;
     if (Reaches(window, at)) Send(window, messages.Up, at);
 }
@@ -151,6 +164,7 @@ void MousePress(const TControl* control, Point at, TMouseButton button)
 void MouseRelease(const TControl* control, Point at, TMouseButton button)
 {
     if (const HWND window = HandleOf(control)) ReleaseAt(window, DevicePoint(window, at), button);
+    AfterAClick();
 }
 
 void MouseClick(const TControl* control, Point at, TMouseButton button)
@@ -168,6 +182,7 @@ void MouseDoubleClick(const TControl* control, Point at)
     ReleaseAt(window, device, mbLeft);
     PressAt(window, device, mbLeft, true);
     ReleaseAt(window, device, mbLeft);
+    AfterAClick();
 }
 
 void ClickMiddleOf(const TControl* control)
@@ -179,6 +194,7 @@ void ClickMiddleOf(const TControl* control)
     const POINT middle{client.right / 2, client.bottom / 2};
     PressAt(window, middle, mbLeft);
     ReleaseAt(window, middle, mbLeft);
+    AfterAClick();
 }
 
 // What a click on the frame's close box becomes.
@@ -256,3 +272,180 @@ CloseRequestWatch::~CloseRequestWatch()
 {
     if (hook_->Window) RemoveWindowSubclass(hook_->Window, Hook::Watch, 0);
 }
+
+namespace {
+
+const TControl* ControlOfWindow(const TForm* form, HWND window)
+{
+    if (!window || window == Win32HandleOf(form)) return nullptr;
+    for (TComponent* component : form->Components())
+        if (auto* control = dynamic_cast<const TControl*>(component); control && Win32HandleOf(control) == window) return control;
+    return nullptr;
+}
+
+int DpiOf(HWND window)
+{
+    const UINT dpi = GetDpiForWindow(window);
+    return dpi ? static_cast<int>(dpi) : 96;
+}
+
+}  // namespace
+
+void FocusOn(const TControl* control)
+{
+    if (const HWND window = HandleOf(control)) SetFocus(window);
+}
+
+// Tab goes through the dialog manager, as the loop hands it every key; Space is the focused
+// button's own key.
+void TypeKey(const TForm* form, Key key)
+{
+    const HWND focus = GetFocus();
+    if (key == Key::Tab) {
+        MSG tab{focus, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        IsDialogMessageW(HandleOf(form), &tab);
+        return;
+    }
+    SendMessageW(focus, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageW(focus, WM_KEYUP, VK_SPACE, 0xC0000000);
+}
+
+const TControl* FocusedControl(const TForm* form) { return ControlOfWindow(form, GetFocus()); }
+
+void LetTheLoopRun() { DeliverPending(); }
+
+std::ostream& operator<<(std::ostream& out, const Place& place)
+{
+    return out << place.Left << "," << place.Top << " " << place.Width << "x" << place.Height;
+}
+
+Place ShownPlace(const TControl* control)
+{
+    const HWND window = HandleOf(control);
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    const int dpi = DpiOf(window);
+    return {MulDiv(place.left, 96, dpi), MulDiv(place.top, 96, dpi), MulDiv(place.right - place.left, 96, dpi),
+            MulDiv(place.bottom - place.top, 96, dpi)};
+}
+
+bool ShownInside(const TControl* child, const TControl* parent) { return GetParent(HandleOf(child)) == HandleOf(parent); }
+
+bool ShownVisible(const TControl* control) { return (GetWindowLongPtrW(HandleOf(control), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+ShownFont FontShown(const TControl* control)
+{
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(control), WM_GETFONT, 0, 0));
+    LOGFONTW description{};
+    if (!font || !GetObjectW(font, sizeof description, &description)) return {};
+    char name[LF_FACESIZE * 3] = {};
+    WideCharToMultiByte(CP_UTF8, 0, description.lfFaceName, -1, name, sizeof name, nullptr, nullptr);
+    return {name, MulDiv(description.lfHeight, 96, DpiOf(HandleOf(control)))};
+}
+
+bool ShowsHandCursor(const TControl* control)
+{
+    const HWND window = HandleOf(control);
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor() == LoadCursorW(nullptr, IDC_HAND);
+}
+
+TextSize TextExtentIn(const TControl* label, const String& text)
+{
+    const HWND window = HandleOf(label);
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), wide.data(), length);
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide.c_str(), length, &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return {extent.cx, metrics.tmHeight};
+}
+
+Frame FrameShown(const TForm* form)
+{
+    const HWND window = HandleOf(form);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    char utf8[768] = {};
+    WideCharToMultiByte(CP_UTF8, 0, title, -1, utf8, sizeof utf8, nullptr, nullptr);
+    RECT client{};
+    GetClientRect(window, &client);
+    const auto brush = reinterpret_cast<HBRUSH>(GetPropW(window, L"TaveloBackground"));
+    bool icon = false;
+    if (const auto big = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0))) {
+        ICONINFO info{};
+        if (GetIconInfo(big, &info)) {
+            BITMAP colour{};
+            GetObjectW(info.hbmColor, sizeof colour, &colour);
+            icon = colour.bmWidth == 32 && colour.bmHeight == 32 && SendMessageW(window, WM_GETICON, ICON_SMALL, 0) != 0;
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+    }
+    return {utf8,
+            client.right,
+            client.bottom,
+            (style & WS_MINIMIZEBOX) != 0,
+            (style & WS_MAXIMIZEBOX) != 0,
+            (style & WS_SYSMENU) != 0 && (style & WS_CAPTION) == WS_CAPTION,
+            brush == GetSysColorBrush(COLOR_BTNFACE),
+            icon};
+}
+
+void DragFrameTo(const TForm* form, int width, int height)
+{
+    SetWindowPos(HandleOf(form), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Point OffCentre(const TForm* form)
+{
+    const HWND window = HandleOf(form);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const RECT& area = monitor.rcWork;
+    return {((outer.left + outer.right) - (area.left + area.right)) / 2, ((outer.top + outer.bottom) - (area.top + area.bottom)) / 2};
+}
+
+struct PaintWatch::Hook {
+    HWND Window = nullptr;
+    int Paints = 0;
+
+    static LRESULT CALLBACK Watch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+    {
+        auto* hook = reinterpret_cast<Hook*>(data);
+        if (message == WM_PAINT) ++hook->Paints;
+        if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(window, Watch, 1);
+            hook->Window = nullptr;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+};
+
+PaintWatch::PaintWatch(const TControl* control) : hook_(std::make_unique<Hook>())
+{
+    hook_->Window = HandleOf(control);
+    if (hook_->Window && !SetWindowSubclass(hook_->Window, Hook::Watch, 1, reinterpret_cast<DWORD_PTR>(hook_.get()))) {
+        ADD_FAILURE() << "cannot watch the control's painting";
+        hook_->Window = nullptr;
+    }
+}
+
+PaintWatch::~PaintWatch()
+{
+    if (hook_->Window) RemoveWindowSubclass(hook_->Window, Hook::Watch, 1);
+}
+
+int PaintWatch::Paints() const { return hook_->Paints; }

@@ -1,6 +1,6 @@
 // The words of the line that says where a picture was looked for: every outcome of a folder, a
 // module that did not come from the search on record, and a search with no folder to look in.
-#include "vcl/BitmapLoadReport.h"
+#include "picture/PictureLoadReport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +22,17 @@ struct ReportCase {
 
 std::ostream& operator<<(std::ostream& out, const ReportCase& row) { return out << row.Why; }
 
-class BitmapLoadReport : public ::testing::TestWithParam<ReportCase> {};
+class PictureLoadReport : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(BitmapLoadReport, SaysWhereAndWhy)
+TEST_P(PictureLoadReport, SaysWhereAndWhy)
 {
     const ReportCase& row = GetParam();
-    EXPECT_EQ(DescribeBitmapLoadFailure(&row.Search, row.Module, "redo00", row.Damage), row.Line);
+    EXPECT_EQ(DescribePictureLoadFailure(&row.Search, {row.Module, "redo00", row.Damage}), row.Line);
 }
 
 using enum ModuleLookOutcome;
 
-INSTANTIATE_TEST_SUITE_P(ByOutcome, BitmapLoadReport, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(ByOutcome, PictureLoadReport, ::testing::Values(
     ReportCase{"every refusal that lets the search go on, then one that ends it",
                {"lib.dll", {{"/a", Missing}, {"/b", NotAFile}, {"/c", Unreadable}, {"/d", TooLarge}}, nullptr}, nullptr, "",
                "cannot read picture REDO00 from lib.dll; looked in /a (missing), /b (not a file), /c (unreadable), "

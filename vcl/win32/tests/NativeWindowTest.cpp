@@ -1,10 +1,19 @@
+<<<<<<<< HEAD:vcl/win32/tests/LayoutWindowTest.cpp
 // The game window built from the real layout by the Win32 backend: every control a native
 // window of the right class, place, size, text and style, in tab order; the frame the system
 // draws around the client area, held at one size; the fonts and the icon.
 #include "vcl/win32/tests/GameForm.h"
 #include "vcl/win32/tests/Win32Support.h"
+========
+// What only Windows reads of the game window: the class and style of every control's native
+// window, the names screen readers take from window texts, the z-order the dialog manager tabs
+// by, Enter through the dialog manager, the frame's tracking limits and outer size under Wine,
+// and the icon resource. What every backend shows alike is in tests/conformance.
+>>>>>>>> seam:vcl/win32/tests/NativeWindowTest.cpp
 
 #include "vcl/Application.h"
+#include "vcl/Button.h"
+#include "vcl/FormBinding.h"
 #include "vcl/Forms.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +78,7 @@ const ControlRow Controls[] = {
     {"Image1", "TaveloImage", "Panel2", 7, 7, 300, 300, "퍼즐 판", WS_VISIBLE, WS_TABSTOP},
 };
 
-TEST_F(GameWindow, EveryControlIsANativeWindowWhereTheLayoutPutsIt)
+TEST_F(GameWindow, EveryControlIsANativeWindowOfItsClassAndStyle)
 {
     for (const ControlRow& row : Controls) {
         SCOPED_TRACE(row.Name);
@@ -78,13 +87,6 @@ TEST_F(GameWindow, EveryControlIsANativeWindowWhereTheLayoutPutsIt)
         EXPECT_STRCASEEQ(ClassOf(control).c_str(), row.Class);
         const HWND parent = std::string(row.Parent) == "Form1" ? window : Control(row.Parent);
         EXPECT_EQ(GetParent(control), parent);
-        const RECT place = PlaceInParent(control);
-        EXPECT_EQ(place.left, row.Left);
-        EXPECT_EQ(place.top, row.Top);
-        if (row.Width >= 0) {
-            EXPECT_EQ(place.right - place.left, row.Width);
-            EXPECT_EQ(place.bottom - place.top, row.Height);
-        }
         EXPECT_EQ(WindowText(control), row.Text);
         const LONG_PTR style = StyleOf(control);
         const LONG_PTR kind = row.Required & ButtonKind;
@@ -110,46 +112,9 @@ TEST_F(GameWindow, ControlsWithoutACaptionHaveNamesForScreenReaders)
     EXPECT_EQ(StyleOf(label) & WS_VISIBLE, 0);
 }
 
-// A label is as large as its text in its own font: the neutral label measures it through the
-// backend and sizes itself.
-TEST_F(GameWindow, LabelsAreTheSizeOfTheirText)
-{
-    for (const char* name : {"Label1", "Label3", "Label5", "Label6"}) {
-        SCOPED_TRACE(name);
-        const HWND label = Control(name);
-        const std::wstring text = Widen(WindowText(label));
-        const HDC dc = GetDC(label);
-        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, previous);
-        ReleaseDC(label, dc);
-        const RECT place = PlaceInParent(label);
-        EXPECT_GT(extent.cx, 0);
-        EXPECT_EQ(place.right - place.left, extent.cx);
-        EXPECT_EQ(place.bottom - place.top, metrics.tmHeight);
-    }
-}
-
-TEST_F(GameWindow, EveryControlShowsTheLayoutsFontAndRemixItsOwn)
-{
-    for (const auto& [name, height] : {std::pair{"Button1", -11}, {"GroupBox1", -11}, {"Label1", -11}, {"Button3", -7}}) {
-        SCOPED_TRACE(name);
-        const auto font = reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0));
-        ASSERT_NE(font, nullptr);
-        LOGFONTW description{};
-        ASSERT_NE(GetObjectW(font, sizeof description, &description), 0);
-        EXPECT_EQ(Narrow(description.lfFaceName), "MS Sans Serif");
-        EXPECT_EQ(description.lfHeight, height);
-    }
-}
-
 // The dialog manager tabs through siblings in z-order, and into panels and the group box
-// (WS_EX_CONTROLPARENT); the hidden Remix is passed over, so Tab goes back and forth between
-// Start and Exit.
-TEST_F(GameWindow, TabOrderIsTheLayoutsAndTabMovesBetweenTheButtons)
+// (WS_EX_CONTROLPARENT).
+TEST_F(GameWindow, TabOrderIsTheLayoutsZOrder)
 {
     std::vector<HWND> zOrder;
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) zOrder.push_back(child);
@@ -159,16 +124,6 @@ TEST_F(GameWindow, TabOrderIsTheLayoutsAndTabMovesBetweenTheButtons)
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_LT(places.back(), zOrder.size());
     EXPECT_EQ(GetWindowLongPtrW(Control("GroupBox1"), GWL_EXSTYLE) & WS_EX_CONTROLPARENT, WS_EX_CONTROLPARENT);
-
-    const HWND start = Control("Button1"), exit = Control("Button2");
-    SetFocus(start);
-    ASSERT_EQ(GetFocus(), start);
-    MSG tab{start, WM_KEYDOWN, VK_TAB, 0, 0, {}};
-    EXPECT_TRUE(IsDialogMessageW(window, &tab));
-    EXPECT_EQ(GetFocus(), exit);
-    tab.hwnd = exit;
-    EXPECT_TRUE(IsDialogMessageW(window, &tab));
-    EXPECT_EQ(GetFocus(), start);
 }
 
 // An overlapped window with a sizing frame that cannot change size: system menu and minimise
@@ -208,18 +163,7 @@ TEST_F(GameWindow, TheFrameHasNoMaximiseBoxAndHoldsOneSize)
     EXPECT_EQ(client.bottom, 323);
 }
 
-TEST_F(GameWindow, TheWindowOpensInTheMiddleOfTheScreen)
-{
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor));
-    RECT outer{};
-    GetWindowRect(window, &outer);
-    const RECT& area = monitor.rcWork;
-    EXPECT_LE(std::abs((outer.left - area.left) - (area.right - outer.right)), 1);
-    EXPECT_LE(std::abs((outer.top - area.top) - (area.bottom - outer.bottom)), 1);
-}
-
+// The form's colour, clBtnFace, is the desktop's own button face: the system's brush for it.
 TEST_F(GameWindow, TheBackgroundIsTheButtonFace)
 {
     EXPECT_EQ(reinterpret_cast<HBRUSH>(GetPropW(window, L"TaveloBackground")), GetSysColorBrush(COLOR_BTNFACE));
@@ -251,6 +195,70 @@ TEST_F(GameWindow, TheWindowShowsTheProgramsIcon)
         if (entry[0] == 32 && entry[1] == 32 && (entry[6] | entry[7] << 8) == 8) found = true;
     }
     EXPECT_TRUE(found);
+}
+
+class TTwoButtons : public TForm {
+public:
+    using TForm::TForm;
+    String ClassName() const override { return "TTwoButtons"; }
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    int Presses1 = 0, Presses2 = 0;
+    void Button1Click(TObject*) { ++Presses1; }
+    void Button2Click(TObject*) { ++Presses2; }
+    void Bind(TFormBinding& binding) override
+    {
+        binding.Field("Button1", Button1);
+        binding.Field("Button2", Button2);
+        binding.Handler("Button1Click", &TTwoButtons::Button1Click);
+        binding.Handler("Button2Click", &TTwoButtons::Button2Click);
+    }
+};
+
+// Enter is the dialog manager's key, sent to the form whoever the focused button's parent: the
+// form answers which button is the default (DM_GETDEFID) with the one that has the focus.
+TEST(DialogManager, EnterPressesTheFocusedButton)
+{
+    TTwoButtons form(nullptr);
+    form.CreateFromLayoutText(R"(object Form: TTwoButtons
+  ClientWidth = 200
+  ClientHeight = 60
+  object Button1: TButton
+    Left = 8
+    Top = 8
+    Width = 56
+    Height = 25
+    Caption = 'One'
+    TabOrder = 0
+    OnClick = Button1Click
+  end
+  object Button2: TButton
+    Left = 80
+    Top = 8
+    Width = 56
+    Height = 25
+    Caption = 'Two'
+    TabOrder = 1
+    OnClick = Button2Click
+  end
+end
+)",
+                              "buttons.dfm");
+    form.Show();
+    const HWND two = Win32HandleOf(form.Button2);
+    SetFocus(two);
+    ASSERT_EQ(GetFocus(), two);
+    MSG enter{two, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    EXPECT_TRUE(IsDialogMessageW(Win32HandleOf(&form), &enter));
+    EXPECT_EQ(form.Presses2, 1);
+    EXPECT_EQ(form.Presses1, 0);
+}
+
+// The image's class asks for double-clicks; its second press comes as a ...DBLCLK message,
+// which the backend reports as the press it is.
+TEST_F(GameWindow, TheImageClassTakesDoubleClicks)
+{
+    EXPECT_EQ(GetClassLongPtrW(Control("Image1"), GCL_STYLE) & CS_DBLCLKS, static_cast<ULONG_PTR>(CS_DBLCLKS));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Where a missing bitmap resource was looked for, in words.
-#include "vcl/BitmapLoadReport.h"
+// Where a missing picture was looked for, in the game's words.
+#include "picture/PictureLoadReport.h"
 
 #include "vcl/ApplicationTitle.h"
 
@@ -32,14 +32,13 @@ String InCapitals(String name)
 
 }  // namespace
 
-String DescribeBitmapLoadFailure(const ModuleSearchRecord* search, HMODULE module, const String& resourceName,
-                                 const String& damage)
+String DescribePictureLoadFailure(const ModuleSearchRecord* search, const BitmapLoadFailure& failure)
 {
-    const String name = InCapitals(resourceName);
-    const String problem = damage.empty() ? "it has no bitmap " + name : "its bitmap " + name + " is damaged: " + damage;
+    const String name = InCapitals(failure.ResourceName);
+    const String problem = failure.Damage.empty() ? "it has no bitmap " + name : "its bitmap " + name + " is damaged: " + failure.Damage;
     String line = "cannot read picture " + name;
-    if (search == nullptr || search->Module != module || search->FileName.empty())
-        return line + (module ? ": " + problem : String(": no picture library is open"));
+    if (search == nullptr || search->Module != failure.Module || search->FileName.empty())
+        return line + (failure.Module ? ": " + problem : String(": no picture library is open"));
     line += " from " + search->FileName + "; looked in ";
     if (search->Looks.empty()) return line + "no folder";
     for (std::size_t i = 0; i < search->Looks.size(); ++i) {
@@ -50,14 +49,13 @@ String DescribeBitmapLoadFailure(const ModuleSearchRecord* search, HMODULE modul
     return line;
 }
 
-void ReportBitmapLoadFailure(HMODULE module, const String& resourceName, const String& damage)
+void ReportPictureLoadFailure(const BitmapLoadFailure& failure)
 {
     if (Reported) return;
     Reported = true;
-    const ModuleSearchRecord& search = LastModuleSearch();
-    const String line = DescribeBitmapLoadFailure(&search, module, resourceName, damage);
+    const String line = DescribePictureLoadFailure(&LastModuleSearch(), failure);
     std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), line.c_str());
     std::fflush(stderr);
 }
 
-void ForgetReportedBitmapLoadFailure() { Reported = false; }
+void ForgetReportedPictureLoadFailure() { Reported = false; }
