@@ -1,20 +1,13 @@
-<<<<<<<< HEAD:vcl/win32/tests/LayoutWindowTest.cpp
-// The game window built from the real layout by the Win32 backend: every control a native
-// window of the right class, place, size, text and style, in tab order; the frame the system
-// draws around the client area, held at one size; the fonts and the icon.
-#include "vcl/win32/tests/GameForm.h"
-#include "vcl/win32/tests/Win32Support.h"
-========
 // What only Windows reads of the game window: the class and style of every control's native
 // window, the names screen readers take from window texts, the z-order the dialog manager tabs
 // by, Enter through the dialog manager, the frame's tracking limits and outer size under Wine,
 // and the icon resource. What every backend shows alike is in tests/conformance.
->>>>>>>> seam:vcl/win32/tests/NativeWindowTest.cpp
-
 #include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/FormBinding.h"
 #include "vcl/Forms.h"
+#include "vcl/win32/tests/GameForm.h"
+#include "vcl/win32/tests/Win32Support.h"
 
 #include <gtest/gtest.h>
 
