@@ -3,9 +3,9 @@
 
 #include "picture/CellGeometry.h"
 #include "picture/PictureLoadReport.h"
-#include "puzzle/LevelTable.h"
 #include "picture/PlayAreaDrawing.h"
-#include "winapi/WinApi.h"
+#include "puzzle/LevelTable.h"
+#include "winapi/LibraryCalls.h"
 
 TForm1* Form1 = nullptr;
 std::int32_t ClickCount = 0;

@@ -3,7 +3,7 @@
 
 #include "puzzle/Board.h"
 #include "vcl/Vcl.h"
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <cstdint>
 

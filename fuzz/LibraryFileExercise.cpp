@@ -1,7 +1,7 @@
 // Writes an input where the module search finds it, then loads and uses it as the game would.
 #include "fuzz/LibraryFileExercise.h"
 
-#include "winapi/WinApi.h"
+#include "winapi/LibraryCalls.h"
 
 #include <signal.h>
 #include <stdlib.h>

@@ -2,8 +2,8 @@
 #include "fuzz/ModuleExercise.h"
 
 #include "winapi/Dib.h"
+#include "winapi/LibraryCalls.h"
 #include "winapi/ModuleData.h"
-#include "winapi/WinApi.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
 // One pass over a module's bytes the way the game uses them; shared by the fuzzer and the replay test.
 #pragma once
 
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "vcl/BitmapLoadReport.h"
 #include "vcl/Canvas.h"
 #include "vcl/Graphic.h"
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vcl/TextAndNumbers.h"
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <functional>
 

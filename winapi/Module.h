@@ -3,7 +3,7 @@
 // Like the rest of the stand-in, these calls come from the one UI thread and take no locks.
 #pragma once
 
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <cstdint>
 #include <vector>

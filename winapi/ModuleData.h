@@ -2,7 +2,7 @@
 #pragma once
 
 #include "winapi/PeImage.h"
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <cstddef>
 #include <cstdint>

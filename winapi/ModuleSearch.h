@@ -1,7 +1,7 @@
 // Where LoadLibraryA looks for a bare file name, what it saw in each folder, and a seam for tests.
 #pragma once
 
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <string>
 #include <vector>

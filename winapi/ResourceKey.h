@@ -2,7 +2,7 @@
 // the Win32 way of matching compares.
 #pragma once
 
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // Finding and reading a resource of a loaded module, under the Win32 names the game calls.
 #pragma once
 
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // A Start whose picture cannot be read: the error box, and nothing else changed, every time.
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/GameWindow.h"
-#include "winapi/ModuleSearch.h"
 #include "tests/support/TempFolder.h"
-#include "winapi/WinApi.h"
+#include "winapi/LibraryCalls.h"
+#include "winapi/ModuleSearch.h"
 
 namespace {
 

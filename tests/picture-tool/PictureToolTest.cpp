@@ -1,14 +1,14 @@
 // tavelo-pictures as a player runs it: help, packing their own images, and refusing bad input
 // without touching the library they already have.
+#include "picture-tool/BmpReader.h"
 #include "picture-tool/DefaultPictures.h"
 #include "picture-tool/DibEncoder.h"
-#include "picture-tool/BmpReader.h"
 #include "picture-tool/PictureLibraryFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestImages.h"
-#include "winapi/WinApi.h"
+#include "winapi/LibraryCalls.h"
 
 #include <gtest/gtest.h>
 

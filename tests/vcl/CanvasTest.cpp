@@ -1,13 +1,13 @@
 // Bitmaps and the canvas operations the board drawing relies on, checked pixel by pixel. Plain
 // pixel buffers: no window, no display, no toolkit.
-#include "vcl/Bitmap.h"
-#include "vcl/Exception.h"
-#include "vcl/PixelDrawing.h"
 #include "tests/support/DibBuilder.h"
 #include "tests/support/PeBuilder.h"
 #include "tests/support/TempFolder.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Exception.h"
+#include "vcl/PixelDrawing.h"
+#include "winapi/LibraryCalls.h"
 #include "winapi/ModuleSearch.h"
-#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 

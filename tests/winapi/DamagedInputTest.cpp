@@ -1,9 +1,9 @@
 // Damaged and hostile libraries and bitmaps: each ends in a clean refusal, never a crash or a hang.
 #include "tests/support/AllocationProbe.h"
-#include "winapi/Dib.h"
 #include "tests/support/DibBuilder.h"
 #include "tests/support/PeBuilder.h"
-#include "winapi/WinApi.h"
+#include "winapi/Dib.h"
+#include "winapi/LibraryCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "tests/support/PeBuilder.h"
 #include "tests/support/TempFolder.h"
 #include "winapi/Dib.h"
+#include "winapi/LibraryCalls.h"
 #include "winapi/ModuleData.h"
-#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 

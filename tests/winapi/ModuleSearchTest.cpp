@@ -3,8 +3,8 @@
 #include "tests/support/PeBuilder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/winapi/TestLibraries.h"
+#include "winapi/LibraryCalls.h"
 #include "winapi/Utf8Path.h"
-#include "winapi/WinApi.h"
 
 #include <gtest/gtest.h>
 

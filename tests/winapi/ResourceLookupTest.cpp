@@ -1,7 +1,7 @@
 // Finding resources the Win32 way: names in any case, numbers, types, first language, handles.
-#include "winapi/Dib.h"
 #include "tests/support/PeBuilder.h"
-#include "winapi/WinApi.h"
+#include "winapi/Dib.h"
+#include "winapi/LibraryCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The picture library as Windows' own loader reads it, for comparing with the game's reader. Kept
-// apart from the reader's headers: <windows.h> and winapi/WinTypes.h never meet in one file.
+// apart from the reader's headers: <windows.h> and winapi/Win32Types.h never meet in one file.
 #pragma once
 
 #include <cstdint>

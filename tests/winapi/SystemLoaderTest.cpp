@@ -3,7 +3,7 @@
 // pixels. This holds the reader and the picture tool's writer to what Windows itself does.
 #include "tests/winapi/SystemLoader.h"
 #include "winapi/Dib.h"
-#include "winapi/WinApi.h"
+#include "winapi/LibraryCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tests/support/PeBuilder.h"
-#include "winapi/WinApi.h"
+#include "winapi/LibraryCalls.h"
 
 #include <filesystem>
 #include <string>

@@ -3,7 +3,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/ToolOnPath.h"
 #include "winapi/Dib.h"
-#include "winapi/WinApi.h"
+#include "winapi/LibraryCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The one way this program's Windows files include <windows.h>: the reader's, the picture tool's,
 // the Win32 backend's and the tests'. Windows 10's calls (per-monitor DPI), UTF-16 names, and none
 // of the macros that would rename the program's own functions (LoadLibraryA's stand-in,
-// Platform::CreateWindow, ...). It must never meet winapi/WinTypes.h in one source file: both
+// Platform::CreateWindow, ...). It must never meet winapi/Win32Types.h in one source file: both
 // define HMODULE, BOOL, WORD and DWORD.
 #pragma once
 

@@ -4,4 +4,4 @@
 #include "winapi/Module.h"
 #include "winapi/ModuleSearch.h"
 #include "winapi/Resources.h"
-#include "winapi/WinTypes.h"
+#include "winapi/Win32Types.h"
