@@ -1,0 +1,21 @@
+// Before the game starts: its picture library is fetched from beside the page and put where the
+// module search looks, the page's own folder (host/ProgramFile.cpp). A missing or unreadable
+// file is left out; the game then says what it says for a missing library.
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function() {
+  var folder = decodeURIComponent(location.pathname.replace(/[^/]*$/, ""));
+  addRunDependency("redo_dll.dll");
+  fetch("redo_dll.dll", {cache: "no-cache"}).then(function(response) {
+    return response.ok ? response.arrayBuffer() : null;
+  }).catch(function() {
+    return null;
+  }).then(function(bytes) {
+    if (bytes) {
+      FS.mkdirTree(folder);
+      FS.writeFile(folder + "redo_dll.dll", new Uint8Array(bytes));
+    }
+    removeRunDependency("redo_dll.dll");
+  });
+});
+// The program's standard error is the console's: one line each.
+Module["printErr"] = function(text) { console.error(text); };

@@ -1,0 +1,250 @@
+"""The page in headless Chromium, driven over the DevTools protocol.
+
+A test serves the site folder from a server of its own on 127.0.0.1 (under a path of some depth,
+so that every address the page uses must be relative), starts Chromium on it and talks to the
+page's target through one WebSocket (python3-websocket). Waiting is done by the page: a condition
+is polled there, frame by frame, until it holds or a time limit passes; nothing here sleeps.
+"""
+
+import base64
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import urllib.request
+
+import websocket
+
+SITE_PATH = "/games/tavelo/"
+
+# A clock the test drives: the page's setInterval replaced before any of its scripts runs, so
+# the game's one-second clock steps only when the test says. Each step fires every running
+# interval once and then lets the page run until its queue is handled (one macrotask: the loop
+# resumes in a microtask and runs until it waits again).
+TEST_CLOCK = r"""
+(() => {
+  const running = new Map();
+  let next = 1;
+  window.setInterval = (callback, milliseconds) => { running.set(next, callback); return next++; };
+  window.clearInterval = (id) => { running.delete(id); };
+  const channel = new MessageChannel();
+  const waiting = [];
+  channel.port1.onmessage = () => waiting.shift()();
+  const yieldToPage = () => new Promise((resolve) => { waiting.push(resolve); channel.port2.postMessage(0); });
+  window.testClock = {
+    running: () => running.size,
+    step: async (count) => {
+      for (let i = 0; i < count; ++i) {
+        for (const callback of [...running.values()]) callback();
+        await yieldToPage();
+      }
+    }
+  };
+})();
+"""
+
+
+class SiteServer:
+    """The site folder at SITE_PATH on 127.0.0.1; `replaced` maps a file name to the bytes
+    served instead of the file's (None: the file is missing)."""
+
+    def __init__(self, site, replaced=None):
+        replaced = dict(replaced or {})
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                              ".wasm": "application/wasm", ".js": "text/javascript"}
+
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=site, **kwargs)
+
+            def do_GET(self):
+                path = self.path.split("?", 1)[0]
+                if not path.startswith(SITE_PATH):
+                    self.send_error(404)
+                    return
+                name = path[len(SITE_PATH):] or "index.html"
+                if name in replaced:
+                    if replaced[name] is None:
+                        self.send_error(404)
+                        return
+                    self.send_response(200)
+                    self.send_header("Content-Type", "application/octet-stream")
+                    self.send_header("Content-Length", str(len(replaced[name])))
+                    self.end_headers()
+                    self.wfile.write(replaced[name])
+                    return
+                self.path = "/" + name
+                super().do_GET()
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    @property
+    def page_url(self):
+        return "http://127.0.0.1:%d%sindex.html" % (self.server.server_address[1], SITE_PATH)
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class PageError(AssertionError):
+    pass
+
+
+class Browser:
+    """Headless Chromium with one page, and the DevTools protocol's session on that page."""
+
+    def __init__(self, chromium, language="en-US", width=800, height=600, scale=1.0, test_clock=False):
+        self.profile = tempfile.mkdtemp(prefix="tavelo-chromium-")
+        self.process = subprocess.Popen(
+            [chromium, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--no-default-browser-check", "--disable-extensions", "--remote-debugging-port=0",
+             "--user-data-dir=" + self.profile, "--lang=" + language, "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        port = None
+        for line in self.process.stderr:
+            found = re.search(r"DevTools listening on ws://127\.0\.0\.1:(\d+)/", line)
+            if found:
+                port = int(found.group(1))
+                break
+        if port is None:
+            self.close()
+            raise PageError("Chromium did not start its DevTools server")
+        # The rest of Chromium's chatter is read and dropped, so its pipe never fills.
+        threading.Thread(target=self.process.stderr.read, daemon=True).start()
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port) as answer:
+            targets = json.load(answer)
+        page = next(t for t in targets if t.get("type") == "page")
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], suppress_origin=True, timeout=60)
+        self.next_id = 1
+        self.console = []
+        self.exceptions = []
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+        self.call("Emulation.setDeviceMetricsOverride",
+                  width=width, height=height, deviceScaleFactor=scale, mobile=False)
+        self.call("Network.enable")
+        self.call("Network.setUserAgentOverride", userAgent=self.evaluate("navigator.userAgent"),
+                  acceptLanguage=language)
+        if test_clock:
+            self.call("Page.addScriptToEvaluateOnNewDocument", source=TEST_CLOCK)
+
+    def close(self):
+        try:
+            self.socket.close()
+        except Exception:
+            pass
+        self.process.kill()
+        self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # --- the protocol ---
+
+    def call(self, method, **params):
+        message_id = self.next_id
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": message_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == message_id:
+                if "error" in message:
+                    raise PageError("%s: %s" % (method, message["error"]))
+                return message.get("result", {})
+            self.note_event(message)
+
+    def note_event(self, message):
+        method = message.get("method")
+        if method == "Runtime.consoleAPICalled":
+            params = message["params"]
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+            self.console.append((params["type"], text))
+        elif method == "Runtime.exceptionThrown":
+            self.exceptions.append(message["params"]["exceptionDetails"])
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression in the page, awaited if it is a promise."""
+        result = self.call("Runtime.evaluate", expression=expression, awaitPromise=True, returnByValue=True)
+        if "exceptionDetails" in result:
+            details = result["exceptionDetails"]
+            raise PageError("%s\n%s" % (expression, details.get("exception", {}).get("description", details)))
+        return result["result"].get("value")
+
+    def wait_for(self, condition, what, seconds=20):
+        """Waits until the JavaScript expression `condition` is true in the page."""
+        script = """new Promise((resolve) => {
+            const limit = performance.now() + %d;
+            const poll = () => {
+              let value = false;
+              try { value = !!(%s); } catch (e) {}
+              if (value || performance.now() > limit) resolve(value); else requestAnimationFrame(poll);
+            };
+            poll();
+        })""" % (seconds * 1000, condition)
+        if not self.evaluate(script):
+            raise PageError("waited %d s for %s; console: %s" % (seconds, what, self.console))
+
+    def open(self, url):
+        self.call("Page.navigate", url=url)
+        self.wait_for("document.querySelector('.tavelo-window canvas') && window.TaveloTest !== undefined || "
+                      "document.querySelector('.tavelo-window canvas')", "the game's window")
+
+    def screenshot(self, path):
+        shot = self.call("Page.captureScreenshot", format="png")
+        with open(path, "wb") as out:
+            out.write(base64.b64decode(shot["data"]))
+
+    # --- the player's hands ---
+
+    def viewport_point(self, selector, x, y):
+        """Where the middle of layout pixel (x, y) of an element lies in the viewport."""
+        return self.evaluate("""(() => {
+            const element = document.querySelector(%s);
+            const box = element.getBoundingClientRect();
+            const width = element.offsetWidth, height = element.offsetHeight;
+            return [box.left + (%d + 0.5) * box.width / width, box.top + (%d + 0.5) * box.height / height];
+        })()""" % (json.dumps(selector), x, y))
+
+    def mouse(self, kind, point, button="left", click_count=1):
+        self.call("Input.dispatchMouseEvent", type=kind, x=point[0], y=point[1], button=button,
+                  buttons=1 if kind == "mousePressed" else 0, clickCount=click_count)
+
+    def click_at(self, selector, x, y, button="left", click_count=1):
+        point = self.viewport_point(selector, x, y)
+        self.mouse("mouseMoved", point, button="none")
+        self.mouse("mousePressed", point, button, click_count)
+        self.mouse("mouseReleased", point, button, click_count)
+
+    def click(self, selector):
+        """A click in the middle of an element, as on a push button."""
+        width, height = self.evaluate("(() => { const e = document.querySelector(%s); return [e.offsetWidth, e.offsetHeight]; })()"
+                                      % json.dumps(selector))
+        self.click_at(selector, width // 2, height // 2)
+
+    def key(self, key, code, key_code):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=key_code)
+        if key == "Enter":
+            pass
+
+
+def chromium_from_environment():
+    chromium = os.environ.get("TAVELO_CHROMIUM") or shutil.which("chromium")
+    if not chromium:
+        raise PageError("no Chromium")
+    return chromium
