@@ -1,6 +1,7 @@
-// A page's program has no file of its own: it stands for a file beside the page, in the folder
-// of the page's own address (the page writes what it fetched from there into that folder of
-// the program's file system).
+// A page's program has no file of its own: it stands for a file "tavelo" beside the page, in the
+// folder of the page's own address (the page writes what it fetched from there into that folder
+// of the program's file system). Under node a program is its loader, NAME.js, beside NAME.wasm:
+// its file is NAME in that folder.
 #include "host/HostServices.h"
 
 #include <emscripten.h>
@@ -10,14 +11,13 @@
 
 namespace {
 
-// The page's folder, from its address's path: "/games/tavelo/" for .../games/tavelo/index.html.
-// Under node, with no page, the current folder of the process.
-EM_JS(char*, tavelo_page_folder, (), {
-    var folder = typeof location == "object" ? decodeURIComponent(location.pathname.replace(/[^/]*$/, ""))
-                                             : process.cwd() + "/";
-    var size = lengthBytesUTF8(folder) + 1;
+EM_JS(char*, tavelo_program_file, (), {
+    var path = typeof location == "object"
+                   ? decodeURIComponent(location.pathname.replace(/[^/]*$/, "")) + "tavelo"
+                   : require("path").resolve(process.argv[1]).replace(/[.]js$/, "");
+    var size = lengthBytesUTF8(path) + 1;
     var text = _malloc(size);
-    stringToUTF8(folder, text, size);
+    stringToUTF8(path, text, size);
     return text;
 });
 
@@ -25,8 +25,8 @@ EM_JS(char*, tavelo_page_folder, (), {
 
 std::string ProgramFilePath()
 {
-    char* folder = tavelo_page_folder();
-    std::string path = std::string(folder) + "tavelo";
-    std::free(folder);
+    char* file = tavelo_program_file();
+    std::string path(file);
+    std::free(file);
     return path;
 }
