@@ -146,6 +146,7 @@ class Browser:
             pass
         self.process.kill()
         self.process.wait()
+        self.process.stderr.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
@@ -200,9 +201,9 @@ class Browser:
             raise PageError("waited %d s for %s; console: %s" % (seconds, what, self.console))
 
     def open(self, url):
+        """Opens the page and waits until the game's window is on it."""
         self.call("Page.navigate", url=url)
-        self.wait_for("document.querySelector('.tavelo-window canvas') && window.TaveloTest !== undefined || "
-                      "document.querySelector('.tavelo-window canvas')", "the game's window")
+        self.wait_for("document.querySelector('.tavelo-window canvas[aria-label]')", "the game's window")
 
     def screenshot(self, path):
         shot = self.call("Page.captureScreenshot", format="png")
@@ -236,11 +237,42 @@ class Browser:
                                       % json.dumps(selector))
         self.click_at(selector, width // 2, height // 2)
 
-    def key(self, key, code, key_code):
-        for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=key_code)
+    def key(self, key):
+        """A key typed to whatever has the focus: Enter or Escape."""
+        codes = {"Enter": 13, "Escape": 27}
+        self.call("Input.dispatchKeyEvent", type="rawKeyDown", key=key, code=key, windowsVirtualKeyCode=codes[key],
+                  text="\r" if key == "Enter" else "")
         if key == "Enter":
-            pass
+            self.call("Input.dispatchKeyEvent", type="char", key=key, code=key, text="\r")
+        self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=key, windowsVirtualKeyCode=codes[key])
+
+    # --- the player's eyes ---
+
+    def canvas_pixels(self, selector):
+        """A canvas's pixels as rows of 0xRRGGBB, at the layout's size."""
+        width, height, data = self.evaluate("""(() => {
+            const canvas = document.querySelector(%s);
+            const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+            let text = "";
+            for (let i = 0; i < bytes.length; i += 4096)
+              text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+            return [canvas.width, canvas.height, btoa(text)];
+        })()""" % json.dumps(selector))
+        raw = base64.b64decode(data)
+        return [[(raw[(y * width + x) * 4] << 16) | (raw[(y * width + x) * 4 + 1] << 8) | raw[(y * width + x) * 4 + 2]
+                 for x in range(width)] for y in range(height)]
+
+    def boxes(self):
+        """The open boxes, bottom first: title, text and the buttons' words of each."""
+        return self.evaluate("""[...document.querySelectorAll("dialog[open]")].map((box) => ({
+            title: box.querySelector(".tavelo-box-title").textContent,
+            text: box.querySelector(".tavelo-box-text").textContent,
+            buttons: [...box.querySelectorAll("button")].map((b) => b.textContent),
+            focused: document.activeElement && box.contains(document.activeElement) ? document.activeElement.textContent : null
+        }))""")
+
+    def wait_for_boxes(self, count, what):
+        self.wait_for("document.querySelectorAll('dialog[open]').length == %d" % count, what)
 
 
 def chromium_from_environment():
