@@ -35,3 +35,7 @@ set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 # they are, memory as they need it, and their exit status as the process's. The page (the game,
 # vcl/web/site/) sets its own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
+# Every program's data above the first 64 KB of memory, as Windows keeps that range unmapped: the
+# reader tells a resource's name from its number (MAKEINTRESOURCE) by the pointer's value, and a
+# name placed at a low address, as WebAssembly's data begins by default, would pass for a number.
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -sGLOBAL_BASE=65536")

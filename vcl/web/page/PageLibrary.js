@@ -406,6 +406,13 @@ mergeInto(LibraryManager.library, {
     box.appendChild(title);
     box.appendChild(body);
     box.appendChild(row);
+    // Enter presses the focused button, as a button does by itself; with the focus on no button
+    // (a click beside one), the default button, as on the desktop.
+    box.addEventListener("keydown", function(e) {
+      if (e.key != "Enter" || e.target.tagName == "BUTTON") return;
+      e.preventDefault();
+      if (defaultIndex >= 0 && defaultIndex < buttons.length) buttons[defaultIndex].click();
+    });
     box.addEventListener("cancel", function(e) {
       e.preventDefault();
       if (escapeIndex >= 0 && escapeIndex < buttons.length) buttons[escapeIndex].click();
