@@ -131,13 +131,16 @@ class Browser:
         self.exceptions = []
         self.call("Runtime.enable")
         self.call("Page.enable")
-        self.call("Emulation.setDeviceMetricsOverride",
-                  width=width, height=height, deviceScaleFactor=scale, mobile=False)
+        self.set_view(width, height, scale)
         self.call("Network.enable")
         self.call("Network.setUserAgentOverride", userAgent=self.evaluate("navigator.userAgent"),
                   acceptLanguage=language)
         if test_clock:
             self.call("Page.addScriptToEvaluateOnNewDocument", source=TEST_CLOCK)
+
+    def set_view(self, width, height, scale):
+        """The viewport's size in CSS pixels and its device pixels per CSS pixel."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale, mobile=False)
 
     def close(self):
         try:
@@ -202,8 +205,11 @@ class Browser:
 
     def open(self, url):
         """Opens the page and waits until the game's window is on it."""
+        # The document before is marked, so that its window is not taken for the new one's.
+        self.evaluate("window.taveloLeft = true")
         self.call("Page.navigate", url=url)
-        self.wait_for("document.querySelector('.tavelo-window canvas[aria-label]')", "the game's window")
+        self.wait_for("!window.taveloLeft && document.querySelector('.tavelo-window canvas[aria-label]')",
+                      "the game's window")
 
     def screenshot(self, path):
         shot = self.call("Page.captureScreenshot", format="png")

@@ -89,10 +89,11 @@ class RoundOne(unittest.TestCase):
         picture = library_pictures.library_picture(self.library, "REDO00")
         server = page_session.SiteServer(self.site)
         self.addCleanup(server.close)
+        page = page_session.Browser(page_session.chromium_from_environment(), test_clock=True)
+        self.addCleanup(page.close)
         for width, height, ratio in VIEWS:
-            with self.subTest(viewport=(width, height), ratio=ratio), \
-                 page_session.Browser(page_session.chromium_from_environment(), width=width, height=height,
-                                      scale=ratio, test_clock=True) as page:
+            with self.subTest(viewport=(width, height), ratio=ratio):
+                page.set_view(width, height, ratio)
                 page.open(server.page_url)
                 page.click(START)
                 page.wait_for("document.querySelector(%r).disabled" % START, "Start to be pressed")
@@ -125,6 +126,7 @@ class RoundOne(unittest.TestCase):
                 self.assertEqual(page.evaluate("document.querySelectorAll('.tavelo-label')[5].textContent"),
                                  str(score - 5))
                 self.assertEqual(page.exceptions, [])
+                page.console.clear()
 
 
 if __name__ == "__main__":
