@@ -19,11 +19,12 @@ EXIT = "button[aria-label='종료']"
 NO_CHEAT = "치트키는 없어여\n\t^^수거;;;"
 TIME_UP = "이런 시간이 부족하네요...\n다시 하실래요?"
 
-# language, the words of OK, Yes and No there, the answer clicked, and what the game is left with:
-# Start open again and the clock back at zero for a retry, or the game stopped there.
+# language, the words of OK, Yes and No there, how the preview is double-clicked (two clicks of
+# the mouse, or two taps of a finger a little apart), the answer clicked, and what the game is
+# left with: Start open again and the clock back at zero for a retry, or the game stopped there.
 CASES = [
-    ("en-US", ("OK", "Yes", "No"), "Yes", {"start": True, "clock": 0}),
-    ("ko-KR", ("확인", "예", "아니요"), "아니요", {"start": False, "clock": 300}),
+    ("en-US", ("OK", "Yes", "No"), "mouse", "Yes", {"start": True, "clock": 0}),
+    ("ko-KR", ("확인", "예", "아니요"), "touch", "아니요", {"start": False, "clock": 300}),
 ]
 
 
@@ -33,16 +34,19 @@ class NestedBoxes(unittest.TestCase):
     def test_the_time_up_question_opens_over_the_previews_box(self):
         server = page_session.SiteServer(self.site)
         self.addCleanup(server.close)
-        for language, (ok, yes, no), answer, after in CASES:
-            with self.subTest(language=language, answer=answer), \
+        for language, (ok, yes, no), hands, answer, after in CASES:
+            with self.subTest(language=language, hands=hands, answer=answer), \
                  page_session.Browser(page_session.chromium_from_environment(), language=language,
                                       test_clock=True) as page:
                 page.open(server.page_url)
                 page.click(START)
                 page.wait_for("document.querySelector(%r).disabled" % START, "Start to be pressed")
-                # A double-click with the mouse: two presses, the second within the desktop's time.
-                page.click_at(PREVIEW, 50, 50, click_count=1)
-                page.click_at(PREVIEW, 50, 50, click_count=2)
+                if hands == "mouse":
+                    page.click_at(PREVIEW, 50, 50, click_count=1)
+                    page.click_at(PREVIEW, 50, 50, click_count=2)
+                else:
+                    page.tap_at(PREVIEW, 50, 50)
+                    page.tap_at(PREVIEW, 54, 47)
                 page.wait_for_boxes(1, "the preview's box")
                 self.assertEqual(page.boxes(), [{"title": "tavelo", "text": NO_CHEAT, "buttons": [ok], "focused": ok}])
                 # The window behind the box takes no click: none is counted.

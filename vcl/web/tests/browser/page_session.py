@@ -237,6 +237,13 @@ class Browser:
         self.mouse("mousePressed", point, button, click_count)
         self.mouse("mouseReleased", point, button, click_count)
 
+    def tap_at(self, selector, x, y):
+        """A finger's tap on layout pixel (x, y) of an element (the page sees touch pointers)."""
+        point = self.viewport_point(selector, x, y)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": point[0], "y": point[1]}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def click(self, selector):
         """A click in the middle of an element, as on a push button."""
         width, height = self.evaluate("(() => { const e = document.querySelector(%s); return [e.offsetWidth, e.offsetHeight]; })()"
