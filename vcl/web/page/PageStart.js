@@ -1,15 +1,18 @@
 // Before the game starts: its picture library is fetched from beside the page and put where the
 // module search looks, the page's own folder (host/ProgramFile.cpp). A missing or unreadable
-// file is left out; the game then says what it says for a missing library.
+// file is left out; the game then says what it says for a missing library. The fetch starts as
+// this script runs, while the program is still being compiled, and the program's start waits
+// for it (the game opens the library as its window is made).
+var taveloLibrary = fetch("redo_dll.dll", {cache: "no-cache"}).then(function(response) {
+  return response.ok ? response.arrayBuffer() : null;
+}).catch(function() {
+  return null;
+});
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function() {
   var folder = decodeURIComponent(location.pathname.replace(/[^/]*$/, ""));
   addRunDependency("redo_dll.dll");
-  fetch("redo_dll.dll", {cache: "no-cache"}).then(function(response) {
-    return response.ok ? response.arrayBuffer() : null;
-  }).catch(function() {
-    return null;
-  }).then(function(bytes) {
+  taveloLibrary.then(function(bytes) {
     if (bytes) {
       FS.mkdirTree(folder);
       FS.writeFile(folder + "redo_dll.dll", new Uint8Array(bytes));
