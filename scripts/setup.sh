@@ -6,7 +6,7 @@ set -euo pipefail
 
 mode=${1:-play}
 
-build_packages=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-nanum
+build_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-nanum
                 libgl-dev libgtest-dev libbenchmark-dev libexif-dev qt6-wayland qt6-translations-l10n)
 test_packages=(xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3-pefile binutils-mingw-w64-x86-64 cpp
                clang libclang-rt-dev llvm appstream desktop-file-utils lintian dpkg-dev file fakeroot
