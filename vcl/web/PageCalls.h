@@ -21,8 +21,7 @@ void tavelo_element_set_font(int element, const char* name, int pixels);
 void tavelo_measure_text(int element, const char* text, int* widthAndHeight);
 void tavelo_panel_set_bevel(int element, int width);
 void tavelo_progress_set(int element, int min, int max, int position);
-void tavelo_image_draw(int element, const std::uint32_t* pixels, int stride, int graphicWidth, int graphicHeight,
-                       int left, int top, int partLeft, int partTop, int partRight, int partBottom);
+void tavelo_image_put(int element, const std::uint32_t* pixels, int width, int height, int left, int top);
 void tavelo_window_set_color(int element, std::uint32_t rgb);
 void tavelo_window_set_icon(const unsigned char* bytes, int size, const char* format);
 void tavelo_window_close(int element);

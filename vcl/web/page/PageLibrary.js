@@ -277,38 +277,16 @@ mergeInto(LibraryManager.library, {
     element.value = Math.min(Math.max(position - min, 0), element.max);
   },
 
-  // Copies a part of a pixel buffer (0xFFRRGGBB words, rows `stride` words apart) from the
-  // program's memory onto the canvas; the graphic's top-left corner at (left, top) of the
-  // control, the part given in the control's coordinates; what the graphic does not cover shows
-  // the panel behind it.
-  tavelo_image_draw__deps: ["$TaveloPage"],
-  tavelo_image_draw: function(handle, pixels, stride, graphicWidth, graphicHeight, left, top, partLeft, partTop,
-                              partRight, partBottom) {
+  // Puts `width` x `height` pixels, already in the canvas's byte order (R, G, B, A) in the
+  // program's memory, onto the canvas at (left, top). The canvas copies them out of the view
+  // at once, so the program's buffer may change as soon as this returns.
+  tavelo_image_put__deps: ["$TaveloPage"],
+  tavelo_image_put: function(handle, pixels, width, height, left, top) {
     var element = TaveloPage.elements[handle];
-    if (!element || !element.width || !element.height) return;
-    partLeft = Math.max(partLeft, 0);
-    partTop = Math.max(partTop, 0);
-    partRight = Math.min(partRight, element.width);
-    partBottom = Math.min(partBottom, element.height);
-    var width = partRight - partLeft, height = partBottom - partTop;
-    if (width <= 0 || height <= 0) return;
-    var context = element.getContext("2d");
-    var image = context.createImageData(width, height);
-    var shown = new Uint32Array(image.data.buffer);
-    var words = HEAPU32, first = pixels >> 2;
-    for (var y = 0; y < height; ++y) {
-      var sourceY = partTop + y - top;
-      if (!pixels || sourceY < 0 || sourceY >= graphicHeight) continue;
-      var row = first + sourceY * stride, at = y * width;
-      for (var x = 0; x < width; ++x) {
-        var sourceX = partLeft + x - left;
-        if (sourceX < 0 || sourceX >= graphicWidth) continue;
-        var pixel = words[row + sourceX];
-        // 0xAARRGGBB in the program, bytes R, G, B, A on the canvas (a little-endian word).
-        shown[at + x] = (pixel & 0xFF00FF00) | ((pixel >> 16) & 0xFF) | ((pixel & 0xFF) << 16);
-      }
-    }
-    context.putImageData(image, partLeft, partTop);
+    if (!element || width <= 0 || height <= 0) return;
+    if (!element.tavelo.context) element.tavelo.context = element.getContext("2d");
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    element.tavelo.context.putImageData(image, left, top);
   },
 
   tavelo_window_set_color__deps: ["$TaveloPage"],
@@ -317,17 +295,24 @@ mergeInto(LibraryManager.library, {
     if (element) element.style.backgroundColor = "#" + (0x1000000 + (rgb & 0xFFFFFF)).toString(16).slice(1);
   },
 
+  // The tab's icon waits until the window's first frame is on the screen: the page names the
+  // same picture as its icon already, and making the link is no part of showing the window.
   tavelo_window_set_icon: function(bytes, size, format) {
     var type = "image/" + UTF8ToString(format);
-    var url = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)], {type: type}));
-    var link = document.querySelector("link[rel='icon']");
-    if (!link) {
-      link = document.createElement("link");
-      link.rel = "icon";
-      document.head.appendChild(link);
-    }
-    link.type = type;
-    link.href = url;
+    var data = HEAPU8.slice(bytes, bytes + size);
+    requestAnimationFrame(function() {
+      setTimeout(function() {
+        var url = URL.createObjectURL(new Blob([data], {type: type}));
+        var link = document.querySelector("link[rel='icon']");
+        if (!link) {
+          link = document.createElement("link");
+          link.rel = "icon";
+          document.head.appendChild(link);
+        }
+        link.type = type;
+        link.href = url;
+      }, 0);
+    });
   },
 
   tavelo_window_close__deps: ["$TaveloPage"],

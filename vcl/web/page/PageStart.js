@@ -1,8 +1,9 @@
 // Before the game starts: its picture library is fetched from beside the page and put where the
 // module search looks, the page's own folder (host/ProgramFile.cpp). A missing or unreadable
-// file is left out; the game then says what it says for a missing library. The fetch starts as
-// this script runs, while the program is still being compiled, and the program's start waits
-// for it (the game opens the library as its window is made).
+// file is left out; the game then says what it says for a missing library. The page's head
+// asks for the file before this script runs (a preload), so it comes while the program is
+// still being compiled; the program's start waits for it (the game opens the library as its
+// window is made).
 var taveloLibrary = fetch("redo_dll.dll", {cache: "no-cache"}).then(function(response) {
   return response.ok ? response.arrayBuffer() : null;
 }).catch(function() {
@@ -15,7 +16,8 @@ Module["preRun"].push(function() {
   taveloLibrary.then(function(bytes) {
     if (bytes) {
       FS.mkdirTree(folder);
-      FS.writeFile(folder + "redo_dll.dll", new Uint8Array(bytes));
+      // The file's bytes are the fetched ones, not a copy of them.
+      FS.writeFile(folder + "redo_dll.dll", new Uint8Array(bytes), {canOwn: true});
     }
     removeRunDependency("redo_dll.dll");
   });
