@@ -32,6 +32,21 @@ RECORDER = r"""
     benchPaints.push(performance.now());
   };
   addEventListener("pointerdown", (e) => benchPresses.push(e.timeStamp), true);
+  // Where a first frame's time goes: the program compiled and instantiated, main() entered, the
+  // window put on the page.
+  window.benchStages = {};
+  const stage = (name) => { if (!(name in benchStages)) benchStages[name] = performance.now(); };
+  const streaming = WebAssembly.instantiateStreaming;
+  WebAssembly.instantiateStreaming = function(...args) {
+    return streaming.apply(this, args).then((result) => { stage("instantiated"); return result; });
+  };
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = function(...args) {
+    return instantiate.apply(this, args).then((result) => { stage("instantiated"); return result; });
+  };
+  window.Module = {onRuntimeInitialized: () => stage("main")};
+  new MutationObserver(() => { if (document.querySelector(".tavelo-window")) stage("window"); })
+    .observe(document, {childList: true, subtree: true});
 })();
 """
 
@@ -51,14 +66,20 @@ def code_size(site):
 
 
 def first_frames(page, game_url, minimal_url):
-    game, minimal = [], []
-    for _ in range(RUNS):
-        for url, times in ((game_url, game), (minimal_url, minimal)):
+    game, minimal, stages = [], [], {}
+    for run in range(RUNS):
+        # Each page goes first in every other pair, so neither always meets the browser still
+        # busy with the other (a program's compile and its garbage outlast its first frame).
+        pair = ((game_url, game), (minimal_url, minimal))
+        for url, times in (pair if run % 2 == 0 else pair[::-1]):
             page.evaluate("window.taveloLeft = true")
             page.call("Page.navigate", url=url)
             page.wait_for("!window.taveloLeft && document.readyState == 'complete'", "the page to load")
             times.append(page.evaluate(FIRST_FRAME))
-    return statistics.median(game), statistics.median(minimal)
+            if url == game_url:
+                for name, at in page.evaluate("benchStages").items():
+                    stages.setdefault(name, []).append(at)
+    return statistics.median(game), statistics.median(minimal), {name: statistics.median(at) for name, at in stages.items()}
 
 
 def click_to_repaint(page, game_url):
@@ -89,7 +110,7 @@ def main(build):
         with page_session.Browser(page_session.chromium_from_environment(), width=1000, height=800) as page:
             page.call("Page.addScriptToEvaluateOnNewDocument", source=RECORDER)
             kilobytes = code_size(site)
-            game, minimal = first_frames(page, game_server.page_url, minimal_server.page_url)
+            game, minimal, stages = first_frames(page, game_server.page_url, minimal_server.page_url)
             click = click_to_repaint(page, game_server.page_url)
     finally:
         game_server.close()
@@ -97,6 +118,8 @@ def main(build):
     print("code, .js + .wasm gzip:        %7.1f KB   %.2f of the %d KB budget" % (kilobytes, kilobytes / CODE_BUDGET_KB, CODE_BUDGET_KB))
     print("first frame, median of %d:      %7.1f ms   %.2fx the minimal page's %.1f ms (at most %.1fx)"
           % (RUNS, game, game / minimal, minimal, FIRST_FRAME_BUDGET))
+    print("  the game's page, medians:      " + ", ".join("%s %.0f ms" % (name, stages[name])
+                                                    for name in ("instantiated", "main", "window") if name in stages))
     print("click to repaint, median of %d: %7.2f ms   %.2f of the %.0f ms budget" % (CLICKS, click, click / CLICK_BUDGET_MS, CLICK_BUDGET_MS))
     within = kilobytes <= CODE_BUDGET_KB and game / minimal <= FIRST_FRAME_BUDGET and click <= CLICK_BUDGET_MS
     print("within every budget" if within else "OVER A BUDGET")
