@@ -216,6 +216,10 @@ mergeInto(LibraryManager.library, {
       document.title = value;
     } else if (element.tavelo_legend) {
       element.tavelo_legend.textContent = value;
+    } else if (element.firstChild && element.firstChild == element.lastChild && element.firstChild.nodeType == Node.TEXT_NODE) {
+      // A caption that changes as the game goes (the clicks, the score) changes its one line
+      // of text in place.
+      if (element.firstChild.data != value) element.firstChild.data = value;
     } else if (element.textContent != value) {
       element.textContent = value;
     }
@@ -226,8 +230,8 @@ mergeInto(LibraryManager.library, {
     var element = TaveloPage.elements[handle];
     if (!element) return;
     var value = UTF8ToString(text);
-    if (value) element.setAttribute("aria-label", value);
-    else element.removeAttribute("aria-label");
+    if (!value) element.removeAttribute("aria-label");
+    else if (element.getAttribute("aria-label") != value) element.setAttribute("aria-label", value);
   },
 
   tavelo_element_set_cursor__deps: ["$TaveloPage"],
@@ -252,7 +256,12 @@ mergeInto(LibraryManager.library, {
     var context = TaveloPage.measure;
     var size = element && element.style.fontSize ? element.style.fontSize : "11px";
     var family = element && element.style.fontFamily ? element.style.fontFamily : TaveloPage.fontFamily("MS Sans Serif");
-    context.font = size + " " + family;
+    // Setting a font parses it anew, and the labels that fit their text ask on every change.
+    var font = size + " " + family;
+    if (TaveloPage.measureFont != font) {
+      context.font = font;
+      TaveloPage.measureFont = font;
+    }
     var metrics = context.measureText(UTF8ToString(text));
     var height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
     HEAP32[out >> 2] = Math.ceil(metrics.width);
