@@ -101,18 +101,22 @@ class SiteServer:
                     try:
                         with open(os.path.join(site, name), "rb") as file:
                             body = file.read()
+                            modified = os.fstat(file.fileno()).st_mtime
                     except OSError:
                         self.send_error(404)
                         return
-                    self.send_body(body, self.guess_type(name), gzip=True)
+                    self.send_body(body, self.guess_type(name), gzip=True, modified=modified)
                     return
                 self.path = "/" + name
                 super().do_GET()
 
-            def send_body(self, body, content_type, gzip=False):
-                """A whole file with a tag of its bytes: asked again with that tag, 304 and nothing."""
+            def send_body(self, body, content_type, gzip=False, modified=None):
+                """A whole file with a tag of its bytes (and its time, for a file of the folder):
+                asked again with that tag or since that time, 304 and nothing."""
                 tag = '"%s"' % hashlib.sha256(body).hexdigest()[:32]
-                if self.headers.get("If-None-Match") == tag:
+                since = self.headers.get("If-Modified-Since")
+                if self.headers.get("If-None-Match") == tag or (
+                        modified is not None and since and since == self.date_time_string(int(modified))):
                     self.send_response(304)
                     self.send_header("ETag", tag)
                     self.end_headers()
@@ -123,6 +127,8 @@ class SiteServer:
                 self.send_header("Content-Type", content_type)
                 self.send_header("Content-Length", str(len(body)))
                 self.send_header("ETag", tag)
+                if modified is not None:
+                    self.send_header("Last-Modified", self.date_time_string(int(modified)))
                 if gzip:
                     self.send_header("Content-Encoding", "gzip")
                     self.send_header("Vary", "Accept-Encoding")
