@@ -7,7 +7,10 @@ set(name tavelo-${VERSION}-web)
 set(stage ${OUT}/release-stage)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
-file(COPY ${SITE}/ DESTINATION ${stage}/${name})
+# Every file readable by all, whatever its mode in the build folder, so any server may serve it.
+file(COPY ${SITE}/ DESTINATION ${stage}/${name}
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 file(GLOB_RECURSE files RELATIVE ${stage} ${stage}/${name}/*)
 list(SORT files)
 file(REMOVE ${OUT}/${name}.zip)

@@ -23,7 +23,7 @@ MARKER = b'<meta name="tavelo-release" content="next">'
 
 # Every file the page needs, which the worker must keep.
 KEPT = ["index.html", "tavelo.css", "tavelo.js", "tavelo.wasm", "redo_dll.dll", "tavelo.png",
-        "tavelo-192.png", "tavelo-512.png", "manifest.webmanifest"]
+        "tavelo-192.png", "tavelo-512.png", "manifest.webmanifest", "tavelo-packer.js", "tavelo-packer.wasm"]
 
 # The state a worker of the registration reaches (or "redundant", if it fails), once it does.
 # `ready` waits for the first visit's registration, which the page makes once the game started;
