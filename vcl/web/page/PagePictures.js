@@ -132,10 +132,13 @@ var TaveloPictures = (function() {
     document.body.appendChild(panel);
     // Placed where the window leaves room: below or above it, else beside it as a column, else
     // out of sight until the page is larger; never over the game.
+    // Shown once the window is: the game comes first, and the page's first paint is the game's.
     var place = function() {
       var window_ = document.querySelector("#tavelo-stage > .tavelo-window");
       var view = document.documentElement;
-      var room = window_ ? window_.getBoundingClientRect() : {top: 0, left: 0, right: 0, bottom: 0};
+      panel.style.display = window_ ? "" : "none";
+      if (!window_) return;
+      var room = window_.getBoundingClientRect();
       panel.style.visibility = "";
       panel.style.flexDirection = "row";
       panel.style.left = "8px";

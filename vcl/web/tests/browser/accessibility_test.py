@@ -15,7 +15,7 @@ START = "button[aria-label='시작']"
 PREVIEW = "canvas[aria-label='완성 그림']"
 NO_CHEAT = "치트키는 없어여\n\t^^수거;;;"
 
-# Role and name of every node the tree must hold, with its parts that matter beyond the name.
+# Role and name of every node the tree must hold.
 SHOWN = [
     ("region", "Tavelo ^^"),
     ("button", "시작"),
