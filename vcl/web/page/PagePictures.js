@@ -37,9 +37,16 @@ var TaveloPictures = (function() {
     });
   }
 
-  var kept = ("indexedDB" in window) ? stored("readonly", function(store) { return store.get(NAME); }).catch(function() {
+  // A browser that has never kept the player's pictures has no database to open: none is made
+  // for a first visit.
+  var never = window.indexedDB && indexedDB.databases ? indexedDB.databases().then(function(found) {
+    return !found.some(function(database) { return database.name == "tavelo"; });
+  }) : Promise.resolve(!window.indexedDB);
+  var kept = never.then(function(none) {
+    return none ? undefined : stored("readonly", function(store) { return store.get(NAME); });
+  }).catch(function() {
     return undefined;
-  }) : Promise.resolve(undefined);
+  });
 
   var status, defaults;
   function say(text) { status.textContent = text; }
