@@ -7,6 +7,8 @@ is polled there, frame by frame, until it holds or a time limit passes; nothing 
 """
 
 import base64
+import gzip as gzip_module
+import hashlib
 import http.server
 import json
 import os
@@ -48,16 +50,37 @@ TEST_CLOCK = r"""
 """
 
 
+class CountingWriter:
+    """A server connection's output that counts the bytes written to it."""
+
+    def __init__(self, raw):
+        self.raw = raw
+        self.tavelo_total = 0
+
+    def write(self, data):
+        self.tavelo_total += len(data)
+        return self.raw.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.raw, name)
+
+
 class SiteServer:
     """The site folder at SITE_PATH on 127.0.0.1; `replaced` maps a file name to the bytes
-    served instead of the file's (None: the file is missing)."""
+    served instead of the file's (None: the file is missing), and may be changed while the
+    server runs (a new release of a file). With `gzip`, a file goes out compressed to a client
+    that accepts it, as a static server set up for the site does. `sent` lists what went out:
+    (path, status, bytes on the wire, headers included)."""
 
-    def __init__(self, site, replaced=None):
-        replaced = dict(replaced or {})
+    def __init__(self, site, replaced=None, gzip=False):
+        self.replaced = replaced = dict(replaced or {})
+        self.sent = sent = []
+        compress = gzip
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".wasm": "application/wasm", ".js": "text/javascript"}
+                              ".wasm": "application/wasm", ".js": "text/javascript",
+                              ".webmanifest": "application/manifest+json"}
 
             def __init__(self, *args, **kwargs):
                 super().__init__(*args, directory=site, **kwargs)
@@ -72,14 +95,64 @@ class SiteServer:
                     if replaced[name] is None:
                         self.send_error(404)
                         return
-                    self.send_response(200)
-                    self.send_header("Content-Type", "application/octet-stream")
-                    self.send_header("Content-Length", str(len(replaced[name])))
-                    self.end_headers()
-                    self.wfile.write(replaced[name])
+                    self.send_body(replaced[name], self.guess_type(name))
+                    return
+                if compress and "gzip" in self.headers.get("Accept-Encoding", ""):
+                    try:
+                        with open(os.path.join(site, name), "rb") as file:
+                            body = file.read()
+                            modified = os.fstat(file.fileno()).st_mtime
+                    except OSError:
+                        self.send_error(404)
+                        return
+                    self.send_body(body, self.guess_type(name), gzip=True, modified=modified)
                     return
                 self.path = "/" + name
                 super().do_GET()
+
+            def send_body(self, body, content_type, gzip=False, modified=None):
+                """A whole file with a tag of its bytes (and its time, for a file of the folder):
+                asked again with that tag or since that time, 304 and nothing."""
+                tag = '"%s"' % hashlib.sha256(body).hexdigest()[:32]
+                since = self.headers.get("If-Modified-Since")
+                if self.headers.get("If-None-Match") == tag or (
+                        modified is not None and since and since == self.date_time_string(int(modified))):
+                    self.send_response(304)
+                    self.send_header("ETag", tag)
+                    self.end_headers()
+                    return
+                if gzip:
+                    body = gzip_module.compress(body, 9)
+                self.send_response(200)
+                self.send_header("Content-Type", content_type)
+                self.send_header("Content-Length", str(len(body)))
+                self.send_header("ETag", tag)
+                if modified is not None:
+                    self.send_header("Last-Modified", self.date_time_string(int(modified)))
+                if gzip:
+                    self.send_header("Content-Encoding", "gzip")
+                    self.send_header("Vary", "Accept-Encoding")
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_request(self, code="-", size="-"):
+                pass
+
+            def handle_one_request(self):
+                # What this request put on the wire: the header lines and the body.
+                counted = self.wfile
+                start = getattr(counted, "tavelo_total", 0)
+                super().handle_one_request()
+                if getattr(self, "command", None) and hasattr(self, "path"):
+                    sent.append((self.path, getattr(self, "tavelo_status", None), counted.tavelo_total - start))
+
+            def send_response_only(self, code, message=None):
+                self.tavelo_status = code
+                super().send_response_only(code, message)
+
+            def setup(self):
+                super().setup()
+                self.wfile = CountingWriter(self.wfile)
 
             def log_message(self, *args):
                 pass
