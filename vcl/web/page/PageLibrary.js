@@ -28,6 +28,19 @@ mergeInto(LibraryManager.library, {
       Promise.resolve().then(function() { resume(TaveloPage.queue.shift()); });
     },
 
+    // An event in the eight words PageEvents.h reads.
+    write: function(event, out) {
+      var at = out >> 2;
+      HEAP32[at] = event.kind;
+      HEAP32[at + 1] = event.target || 0;
+      HEAP32[at + 2] = event.button || 0;
+      HEAP32[at + 3] = event.x || 0;
+      HEAP32[at + 4] = event.y || 0;
+      HEAP32[at + 5] = event.shift || 0;
+      HEAP32[at + 6] = event.time || 0;
+      HEAP32[at + 7] = event.value || 0;
+    },
+
     // Bits of the keys and buttons held, as PageEvents.cpp reads them.
     shiftOf: function(e) {
       return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.buttons & 1 ? 8 : 0) |
@@ -145,6 +158,13 @@ mergeInto(LibraryManager.library, {
       };
       element.addEventListener("pointerdown", mouse(2));
       element.addEventListener("pointerup", mouse(3));
+      // A button pressed or let go while another is held makes no pointerdown or pointerup of
+      // its own: the pointer moves, `button` naming the one that changed and `buttons` what
+      // is held now (bits 1 left, 2 right, 4 middle).
+      element.addEventListener("pointermove", function(e) {
+        if (e.button < 0 || e.button > 2) return;
+        mouse(e.buttons & [1, 4, 2][e.button] ? 2 : 3)(e);
+      });
       element.addEventListener("contextmenu", function(e) { e.preventDefault(); });
       // Two quick taps are a double-click for the game, not a zoom for the browser.
       element.style.touchAction = "none";
@@ -438,20 +458,24 @@ mergeInto(LibraryManager.library, {
   tavelo_next_event: function(out) {
     return Asyncify.handleSleep(function(wakeUp) {
       var take = function(event) {
-        var at = out >> 2;
-        HEAP32[at] = event.kind;
-        HEAP32[at + 1] = event.target || 0;
-        HEAP32[at + 2] = event.button || 0;
-        HEAP32[at + 3] = event.x || 0;
-        HEAP32[at + 4] = event.y || 0;
-        HEAP32[at + 5] = event.shift || 0;
-        HEAP32[at + 6] = event.time || 0;
-        HEAP32[at + 7] = event.value || 0;
+        TaveloPage.write(event, out);
         wakeUp(1);
       };
       if (TaveloPage.queue.length) take(TaveloPage.queue.shift());
       else TaveloPage.waiter = take;
     });
+  },
+
+  // The first queued event (the first that is no clock tick, unless `ticks`) into `out`, or 0
+  // when there is none; never waits.
+  tavelo_take_event__deps: ["$TaveloPage"],
+  tavelo_take_event: function(out, ticks) {
+    for (var i = 0; i < TaveloPage.queue.length; ++i) {
+      if (!ticks && TaveloPage.queue[i].kind == 4) continue;
+      TaveloPage.write(TaveloPage.queue.splice(i, 1)[0], out);
+      return 1;
+    }
+    return 0;
   },
 
   // A touch screen's two taps land further apart than a mouse's two clicks.

@@ -73,7 +73,7 @@ class SiteServer:
                         self.send_error(404)
                         return
                     self.send_response(200)
-                    self.send_header("Content-Type", "application/octet-stream")
+                    self.send_header("Content-Type", self.guess_type(name))
                     self.send_header("Content-Length", str(len(replaced[name])))
                     self.end_headers()
                     self.wfile.write(replaced[name])
