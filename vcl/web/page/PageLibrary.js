@@ -136,6 +136,19 @@ mergeInto(LibraryManager.library, {
     TaveloPage.elements.push(element);
     if (kind == 0) {
       TaveloPage.windowElement = element;
+      // Tab goes round the window's controls, as a desktop window's: from the last to the
+      // first, and with Shift back from the first to the last, never out of the window.
+      element.addEventListener("keydown", function(e) {
+        if (e.key != "Tab" || e.altKey || e.ctrlKey || e.metaKey) return;
+        var stops = [].filter.call(element.querySelectorAll("button"), function(b) {
+          return !b.disabled && b.getClientRects().length > 0;
+        });
+        if (!stops.length) return;
+        var first = stops[0], last = stops[stops.length - 1];
+        if (e.shiftKey ? document.activeElement != first : document.activeElement != last) return;
+        e.preventDefault();
+        (e.shiftKey ? last : first).focus();
+      });
       if (!TaveloPage.fitting) {
         TaveloPage.fitting = true;
         window.addEventListener("resize", TaveloPage.fit);
@@ -222,6 +235,8 @@ mergeInto(LibraryManager.library, {
   tavelo_element_set_enabled: function(handle, enabled) {
     var element = TaveloPage.elements[handle];
     if (!element) return;
+    // A control that is disabled gives up the focus, which goes to the window, as on the desktop.
+    if (!enabled && element.contains(document.activeElement)) document.activeElement.blur();
     if ("disabled" in element) element.disabled = !enabled;
     else element.setAttribute("aria-disabled", enabled ? "false" : "true");
   },

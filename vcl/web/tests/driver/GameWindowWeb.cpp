@@ -51,6 +51,13 @@ std::string MouseAction(const char* type, double x, double y, const char* button
     return action;
 }
 
+// A move names a button held, as the browser's own moves do: with "none" it would take the
+// buttons for let go and end the image's hold on the pointer.
+const char* HeldButtonName()
+{
+    return held & 1 ? "left" : held & 2 ? "right" : held & 4 ? "middle" : "none";
+}
+
 void Request(const std::string& actions) { tavelo_hands_request(("[" + actions + "]").c_str()); }
 
 void Mouse(const TControl* control, Point at, TMouseButton button, bool press, int clickCount = 1)
@@ -58,12 +65,12 @@ void Mouse(const TControl* control, Point at, TMouseButton button, bool press, i
     const int handle = HandleOf(control);
     double point[2] = {0, 0};
     if (!handle || !tavelo_hands_point(handle, at.X, at.Y, point)) return;
+    // The pointer comes over the point first, as a hand's does, holding what it held; a move
+    // with a button held goes where the pointer is held.
+    const std::string move = MouseAction("mouseMoved", point[0], point[1], HeldButtonName(), 0);
     if (press) held |= ButtonBit(button);
     else held &= ~ButtonBit(button);
-    // The pointer comes over the point first, as a hand's does; a move with a button held goes
-    // where the pointer is held.
-    Request(MouseAction("mouseMoved", point[0], point[1], "none", 0) + "," +
-            MouseAction(press ? "mousePressed" : "mouseReleased", point[0], point[1], ButtonName(button), clickCount));
+    Request(move + "," + MouseAction(press ? "mousePressed" : "mouseReleased", point[0], point[1], ButtonName(button), clickCount));
     DeliverInput();
 }
 
@@ -86,8 +93,11 @@ void AfterAClick() { playerClock += CurrentPlatform().DoubleClick().Milliseconds
 
 void ClickInViewport(double x, double y)
 {
-    Request(MouseAction("mouseMoved", x, y, "none", 0) + "," + MouseAction("mousePressed", x, y, "left", 1) + "," +
-            MouseAction("mouseReleased", x, y, "left", 1));
+    std::string actions = MouseAction("mouseMoved", x, y, HeldButtonName(), 0);
+    held |= 1;
+    actions += "," + MouseAction("mousePressed", x, y, "left", 1);
+    held &= ~1;
+    Request(actions + "," + MouseAction("mouseReleased", x, y, "left", 1));
     AfterAClick();
 }
 

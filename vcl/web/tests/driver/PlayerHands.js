@@ -98,6 +98,13 @@ mergeInto(LibraryManager.library, {
   tavelo_hands_place: function(handle, out) {
     var element = TaveloHands.element(handle);
     if (!element || !element.parentElement) return 0;
+    if (!element.getClientRects().length) {
+      // Not shown: where the page would show it.
+      var style = getComputedStyle(element);
+      var styled = [style.left, style.top, style.width, style.height];
+      for (var j = 0; j < 4; ++j) HEAP32[(out >> 2) + j] = Math.round(parseFloat(styled[j]) || 0);
+      return 1;
+    }
     var box = element.getBoundingClientRect(), parent = element.parentElement.getBoundingClientRect();
     var scale = TaveloHands.scale(element);
     var values = [(box.left - parent.left) / scale, (box.top - parent.top) / scale, box.width / scale, box.height / scale];
@@ -206,14 +213,16 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // A canvas's pixels as it holds them (what it shows, pixel for pixel), 0xFFRRGGBB; 0 for an
-  // element that is no canvas.
+  // A canvas's pixels as it holds them, 0xFFRRGGBB, which is what it shows where every pixel is
+  // opaque (the window at one device pixel per layout pixel); 0 for an element that is no
+  // canvas or a canvas through which something behind it shows.
   tavelo_hands_canvas__deps: ["$TaveloHands"],
   tavelo_hands_canvas: function(handle, pixels) {
     var element = TaveloHands.element(handle);
-    if (!element || element.tagName != "CANVAS") return 0;
-    if (!element.width || !element.height) return 1;
+    if (!element || element.tagName != "CANVAS" || !element.width || !element.height) return 0;
     var data = element.getContext("2d").getImageData(0, 0, element.width, element.height).data;
+    for (var k = 3; k < data.length; k += 4)
+      if (data[k] != 255) return 0;
     for (var i = 0, at = pixels >> 2; i < element.width * element.height; ++i)
       HEAPU32[at + i] = (0xFF000000 | (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2]) >>> 0;
     return 1;
