@@ -60,28 +60,47 @@ class ProgramPage(Browser):
             self.note_event(json.loads(self.socket.recv()))
         return self.messages.pop(0)
 
+    def send(self, method, **params):
+        """Sends a command without waiting for its answer; returns its number."""
+        message_id = self.next_id
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": message_id, "method": method, "params": params}))
+        return message_id
+
+    def answers(self, ids):
+        """The answers to the commands sent, in their order: the browser does them in turn."""
+        waiting, answered = set(ids), {}
+        while waiting:
+            message = json.loads(self.socket.recv())
+            if message.get("id") in waiting:
+                if "error" in message:
+                    raise PageError(str(message["error"]))
+                waiting.discard(message["id"])
+                answered[message["id"]] = message.get("result", {})
+            else:
+                self.note_event(message)
+        return [answered[i] for i in ids]
+
     def act(self, request):
         """Does the hands' actions in order, then lets the program go on."""
-        results = []
+        ids, shots = [], []
         for action in request["actions"]:
             kind = action.pop("do")
             if kind == "mouse":
                 action["timestamp"] = (request["origin"] + action.pop("time")) / 1000.0
-                self.call("Input.dispatchMouseEvent", **action)
-                results.append(None)
+                ids.append(self.send("Input.dispatchMouseEvent", **action))
             elif kind == "key":
-                self.call("Input.dispatchKeyEvent", **action)
-                results.append(None)
+                ids.append(self.send("Input.dispatchKeyEvent", **action))
             elif kind == "view":
-                self.set_view(action["width"], action["height"], 1.0)
-                results.append(None)
+                ids.append(self.send("Emulation.setDeviceMetricsOverride", width=action["width"], height=action["height"],
+                                     deviceScaleFactor=1.0, mobile=False))
             elif kind == "shot":
-                shot = self.call("Page.captureScreenshot", format="png", clip=action)
-                results.append(shot["data"])
+                ids.append(self.send("Page.captureScreenshot", format="png", clip=action))
+                shots.append(ids[-1])
             else:
                 raise PageError("the program asked for %r" % kind)
-        self.call("Runtime.evaluate", expression="taveloHandsDone(%s)" % json.dumps(results))
-
+        results = [answer.get("data") if i in shots else None for i, answer in zip(ids, self.answers(ids))]
+        self.send("Runtime.evaluate", expression="taveloHandsDone(%s)" % json.dumps(results))
 
 def main(argv):
     if len(argv) < 3 or argv[0] != "--style":

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
@@ -51,26 +52,31 @@ std::string MouseAction(const char* type, double x, double y, const char* button
     return action;
 }
 
-// A move names a button held, as the browser's own moves do: with "none" it would take the
-// buttons for let go and end the image's hold on the pointer.
-const char* HeldButtonName()
-{
-    return held & 1 ? "left" : held & 2 ? "right" : held & 4 ? "middle" : "none";
-}
-
 void Request(const std::string& actions) { tavelo_hands_request(("[" + actions + "]").c_str()); }
 
-void Mouse(const TControl* control, Point at, TMouseButton button, bool press, int clickCount = 1)
+// One button's press or release at a point. The browser takes the pointer there with it (a
+// separate move would wait for the next frame, a sixtieth of a second a click).
+std::string Change(double x, double y, TMouseButton button, bool press, int clickCount)
+{
+    if (press) held |= ButtonBit(button);
+    else held &= ~ButtonBit(button);
+    return MouseAction(press ? "mousePressed" : "mouseReleased", x, y, ButtonName(button), clickCount);
+}
+
+// The presses (true) and releases (false) of a button at a point of a control, in one go as
+// a player's quick hand does them, then delivered to the program.
+void Mouse(const TControl* control, Point at, TMouseButton button, std::initializer_list<bool> presses)
 {
     const int handle = HandleOf(control);
     double point[2] = {0, 0};
     if (!handle || !tavelo_hands_point(handle, at.X, at.Y, point)) return;
-    // The pointer comes over the point first, as a hand's does, holding what it held; a move
-    // with a button held goes where the pointer is held.
-    const std::string move = MouseAction("mouseMoved", point[0], point[1], HeldButtonName(), 0);
-    if (press) held |= ButtonBit(button);
-    else held &= ~ButtonBit(button);
-    Request(move + "," + MouseAction(press ? "mousePressed" : "mouseReleased", point[0], point[1], ButtonName(button), clickCount));
+    std::string events;
+    int count = 0;
+    for (const bool press : presses) {
+        if (press) ++count;
+        events += (events.empty() ? "" : ",") + Change(point[0], point[1], button, press, count);
+    }
+    Request(events);
     DeliverInput();
 }
 
@@ -93,11 +99,8 @@ void AfterAClick() { playerClock += CurrentPlatform().DoubleClick().Milliseconds
 
 void ClickInViewport(double x, double y)
 {
-    std::string actions = MouseAction("mouseMoved", x, y, HeldButtonName(), 0);
-    held |= 1;
-    actions += "," + MouseAction("mousePressed", x, y, "left", 1);
-    held &= ~1;
-    Request(actions + "," + MouseAction("mouseReleased", x, y, "left", 1));
+    const std::string press = Change(x, y, mbLeft, true, 1);
+    Request(press + "," + Change(x, y, mbLeft, false, 1));
     AfterAClick();
 }
 
@@ -132,27 +135,23 @@ bool ShownEnabled(const TControl* control)
     return handle && tavelo_hands_enabled(handle);
 }
 
-void MousePress(const TControl* control, Point at, TMouseButton button) { Mouse(control, at, button, true); }
+void MousePress(const TControl* control, Point at, TMouseButton button) { Mouse(control, at, button, {true}); }
 
 void MouseRelease(const TControl* control, Point at, TMouseButton button)
 {
-    Mouse(control, at, button, false);
+    Mouse(control, at, button, {false});
     AfterAClick();
 }
 
 void MouseClick(const TControl* control, Point at, TMouseButton button)
 {
-    Mouse(control, at, button, true);
-    Mouse(control, at, button, false);
+    Mouse(control, at, button, {true, false});
     AfterAClick();
 }
 
 void MouseDoubleClick(const TControl* control, Point at)
 {
-    Mouse(control, at, mbLeft, true, 1);
-    Mouse(control, at, mbLeft, false, 1);
-    Mouse(control, at, mbLeft, true, 2);
-    Mouse(control, at, mbLeft, false, 2);
+    Mouse(control, at, mbLeft, {true, false, true, false});
     AfterAClick();
 }
 
