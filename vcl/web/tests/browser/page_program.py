@@ -1,8 +1,9 @@
 """Runs a test program built for the page in headless Chromium, as CTest runs any program.
 
-    page_program.py --style STYLE PROGRAM.js [ARGUMENTS...]
+    page_program.py --style STYLE --browser FILE PROGRAM.js [ARGUMENTS...]
 
-The program's folder is served on 127.0.0.1 with a small page that loads the program, hands it
+The page opens in the Chromium that FILE names (page_browser.py, kept for a test run), else in
+one of its own. The program's folder is served on 127.0.0.1 with a small page that loads the program, hands it
 ARGUMENTS and the game's style sheet. What the program writes comes back line by line through a
 binding (driver/TestPage.js) to this process's standard output and error; its exit status is
 this process's. The player's hands in the program (driver/PlayerHands.js) ask for the browser's
@@ -14,6 +15,7 @@ on the page's messages, and CTest's time limit ends a program that hangs.
 import json
 import os
 import sys
+import urllib.request
 
 from page_session import Browser, PageError, SiteServer, SITE_PATH, chromium_from_environment
 
@@ -36,9 +38,9 @@ PAGE = """<!DOCTYPE html>
 class ProgramPage(Browser):
     """The browser with the program's messages kept in order until they are handled."""
 
-    def __init__(self, chromium):
+    def __init__(self, chromium, shared):
         self.messages = []
-        super().__init__(chromium)
+        super().__init__(chromium, shared=shared)
         self.call("Runtime.addBinding", name="taveloTest")
         # A test may run a while between two messages; CTest's limit is the one that counts.
         self.socket.settimeout(None)
@@ -102,11 +104,22 @@ class ProgramPage(Browser):
         results = [answer.get("data") if i in shots else None for i, answer in zip(ids, self.answers(ids))]
         self.send("Runtime.evaluate", expression="taveloHandsDone(%s)" % json.dumps(results))
 
+def shared_browser(file):
+    """The DevTools port of the Chromium the test run keeps (page_browser.py), if it runs."""
+    try:
+        with open(file) as facts:
+            port = json.load(facts)["port"]
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/version" % port, timeout=5):
+            return port
+    except (OSError, ValueError, KeyError):
+        return None
+
+
 def main(argv):
-    if len(argv) < 3 or argv[0] != "--style":
+    if len(argv) < 5 or argv[0] != "--style" or argv[2] != "--browser":
         sys.stderr.write(__doc__)
         return 2
-    style, program, arguments = argv[1], os.path.abspath(argv[2]), argv[3:]
+    style, shared, program, arguments = argv[1], shared_browser(argv[3]), os.path.abspath(argv[4]), argv[5:]
     folder, name = os.path.dirname(program), os.path.basename(program)[:-len(".js")]
     with open(style, "rb") as sheet:
         replaced = {
@@ -115,7 +128,7 @@ def main(argv):
         }
     server = SiteServer(folder, replaced)
     try:
-        with ProgramPage(chromium_from_environment()) as page:
+        with ProgramPage(chromium_from_environment(), shared) as page:
             page.call("Page.navigate", url="http://127.0.0.1:%d%s%s.html" % (server.server.server_address[1], SITE_PATH, name))
             while True:
                 message = page.next_message()
