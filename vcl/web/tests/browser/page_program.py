@@ -3,8 +3,8 @@
     page_program.py --style STYLE --browser FILE PROGRAM.js [ARGUMENTS...]
 
 The page opens in the Chromium that FILE names (page_browser.py, kept for a test run), else in
-one of its own. The program's folder is served on 127.0.0.1 with a small page that loads the program, hands it
-ARGUMENTS and the game's style sheet. What the program writes comes back line by line through a
+one of its own. The program's folder is served on 127.0.0.1 with a small page that loads the
+program, hands it ARGUMENTS and the game's style sheet. What the program writes comes back line by line through a
 binding (driver/TestPage.js) to this process's standard output and error; its exit status is
 this process's. The player's hands in the program (driver/PlayerHands.js) ask for the browser's
 own input, which is done here over the DevTools protocol: trusted mouse and key events, stamped
