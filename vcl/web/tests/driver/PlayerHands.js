@@ -50,8 +50,9 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       window.taveloHandsDone = function(results) {
         window.taveloHandsDone = null;
-        // Not from inside the runner's own call: the program goes on once it has returned.
-        var resume = function() { setTimeout(function() { wakeUp(1); }, 0); };
+        // The program goes on at once, inside the runner's call, which the runner does not
+        // wait for: a timer's turn more would cost every click a few milliseconds.
+        var resume = function() { wakeUp(1); };
         var shot = (results || []).filter(function(result) { return result; })[0];
         if (shot) TaveloHands.decode(shot, resume);
         else resume();
