@@ -32,6 +32,8 @@ void tavelo_box_open(int box, const char* caption, const char* text, int icon, c
                      const char* captions, int count, int defaultIndex, int escapeIndex);
 void tavelo_box_close(int box);
 int tavelo_next_event(std::int32_t* event);
+// The next queued event without waiting, clock ticks left queued unless `ticks`; 0 when none is.
+int tavelo_take_event(std::int32_t* event, int ticks);
 int tavelo_double_click_pixels();
 void tavelo_page_ended();
 }

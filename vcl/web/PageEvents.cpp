@@ -12,3 +12,8 @@ PageEvent NextPageEvent()
     tavelo_next_event(reinterpret_cast<std::int32_t*>(&event));
     return event;
 }
+
+bool TakeQueuedPageEvent(PageEvent& event, bool ticks)
+{
+    return tavelo_take_event(reinterpret_cast<std::int32_t*>(&event), ticks) != 0;
+}

@@ -21,3 +21,6 @@ static_assert(sizeof(PageEvent) == 8 * sizeof(std::int32_t));
 // loop, the main one and each box's, waits here and nowhere else, so however deep the boxes are
 // nested the program is suspended at one place only.
 PageEvent NextPageEvent();
+// What the page has queued already, without waiting: the next event, clock ticks passed over
+// (left for a loop) unless `ticks`; false when there is none.
+bool TakeQueuedPageEvent(PageEvent& event, bool ticks);

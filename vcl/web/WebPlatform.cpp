@@ -56,8 +56,16 @@ void WebPlatform::QuitLoop()
 
 void WebPlatform::Stop() { tavelo_page_ended(); }
 
+void WebPlatform::DispatchQueued(bool ticks)
+{
+    PageEvent event{};
+    while (TakeQueuedPageEvent(event, ticks)) Dispatch(event);
+    PaintPendingImages();
+}
+
 void WebPlatform::Dispatch(const PageEvent& event)
 {
+    if (watch_) watch_(event);
     switch (event.Kind) {
     case PageEventKind::Tick: RunTimerTick(event.Target); return;
     case PageEventKind::Answer: answers_[event.Target] = event.Value; return;

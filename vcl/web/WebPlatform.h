@@ -4,6 +4,7 @@
 #include "vcl/Platform.h"
 #include "vcl/web/PageEvents.h"
 
+#include <functional>
 #include <map>
 
 class WebPlatform : public Platform {
@@ -21,6 +22,13 @@ public:
     TModalResult ShowBox(const TMessageBox& box) override;
     DoubleClickRules DoubleClick() const override;
 
+    // Hands on what the page has queued now, as a loop would, without waiting for more, and
+    // shows what was drawn; clock ticks stay queued for a loop unless `ticks`. For the test
+    // driver, whose clicks are queued while no loop waits: a desktop delivers them at once.
+    void DispatchQueued(bool ticks);
+    // Sees every event just before it is handed on (nothing: no one watches).
+    void WatchEvents(std::function<void(const PageEvent&)> watch) { watch_ = std::move(watch); }
+
 private:
     // Hands one event to whom it concerns.
     void Dispatch(const PageEvent& event);
@@ -30,6 +38,7 @@ private:
     bool quitting_ = false;
     int nextBox_ = 1;
     std::map<int, TModalResult> answers_;  // by box, until its loop takes the answer
+    std::function<void(const PageEvent&)> watch_;
 };
 
 // Runs the tick of a running clock; nothing for one stopped since.

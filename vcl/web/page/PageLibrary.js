@@ -28,6 +28,19 @@ mergeInto(LibraryManager.library, {
       Promise.resolve().then(function() { resume(TaveloPage.queue.shift()); });
     },
 
+    // An event in the eight words PageEvents.h reads.
+    write: function(event, out) {
+      var at = out >> 2;
+      HEAP32[at] = event.kind;
+      HEAP32[at + 1] = event.target || 0;
+      HEAP32[at + 2] = event.button || 0;
+      HEAP32[at + 3] = event.x || 0;
+      HEAP32[at + 4] = event.y || 0;
+      HEAP32[at + 5] = event.shift || 0;
+      HEAP32[at + 6] = event.time || 0;
+      HEAP32[at + 7] = event.value || 0;
+    },
+
     // Bits of the keys and buttons held, as PageEvents.cpp reads them.
     shiftOf: function(e) {
       return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.buttons & 1 ? 8 : 0) |
@@ -123,6 +136,19 @@ mergeInto(LibraryManager.library, {
     TaveloPage.elements.push(element);
     if (kind == 0) {
       TaveloPage.windowElement = element;
+      // Tab goes round the window's controls, as a desktop window's: from the last to the
+      // first, and with Shift back from the first to the last, never out of the window.
+      element.addEventListener("keydown", function(e) {
+        if (e.key != "Tab" || e.altKey || e.ctrlKey || e.metaKey) return;
+        var stops = [].filter.call(element.querySelectorAll("button"), function(b) {
+          return !b.disabled && b.getClientRects().length > 0;
+        });
+        if (!stops.length) return;
+        var first = stops[0], last = stops[stops.length - 1];
+        if (e.shiftKey ? document.activeElement != first : document.activeElement != last) return;
+        e.preventDefault();
+        (e.shiftKey ? last : first).focus();
+      });
       if (!TaveloPage.fitting) {
         TaveloPage.fitting = true;
         window.addEventListener("resize", TaveloPage.fit);
@@ -145,6 +171,13 @@ mergeInto(LibraryManager.library, {
       };
       element.addEventListener("pointerdown", mouse(2));
       element.addEventListener("pointerup", mouse(3));
+      // A button pressed or let go while another is held makes no pointerdown or pointerup of
+      // its own: the pointer moves, `button` naming the one that changed and `buttons` what
+      // is held now (bits 1 left, 2 right, 4 middle).
+      element.addEventListener("pointermove", function(e) {
+        if (e.button < 0 || e.button > 2) return;
+        mouse(e.buttons & [1, 4, 2][e.button] ? 2 : 3)(e);
+      });
       element.addEventListener("contextmenu", function(e) { e.preventDefault(); });
       // Two quick taps are a double-click for the game, not a zoom for the browser.
       element.style.touchAction = "none";
@@ -202,6 +235,8 @@ mergeInto(LibraryManager.library, {
   tavelo_element_set_enabled: function(handle, enabled) {
     var element = TaveloPage.elements[handle];
     if (!element) return;
+    // A control that is disabled gives up the focus, which goes to the window, as on the desktop.
+    if (!enabled && element.contains(document.activeElement)) document.activeElement.blur();
     if ("disabled" in element) element.disabled = !enabled;
     else element.setAttribute("aria-disabled", enabled ? "false" : "true");
   },
@@ -432,20 +467,24 @@ mergeInto(LibraryManager.library, {
   tavelo_next_event: function(out) {
     return Asyncify.handleSleep(function(wakeUp) {
       var take = function(event) {
-        var at = out >> 2;
-        HEAP32[at] = event.kind;
-        HEAP32[at + 1] = event.target || 0;
-        HEAP32[at + 2] = event.button || 0;
-        HEAP32[at + 3] = event.x || 0;
-        HEAP32[at + 4] = event.y || 0;
-        HEAP32[at + 5] = event.shift || 0;
-        HEAP32[at + 6] = event.time || 0;
-        HEAP32[at + 7] = event.value || 0;
+        TaveloPage.write(event, out);
         wakeUp(1);
       };
       if (TaveloPage.queue.length) take(TaveloPage.queue.shift());
       else TaveloPage.waiter = take;
     });
+  },
+
+  // The first queued event (the first that is no clock tick, unless `ticks`) into `out`, or 0
+  // when there is none; never waits.
+  tavelo_take_event__deps: ["$TaveloPage"],
+  tavelo_take_event: function(out, ticks) {
+    for (var i = 0; i < TaveloPage.queue.length; ++i) {
+      if (!ticks && TaveloPage.queue[i].kind == 4) continue;
+      TaveloPage.write(TaveloPage.queue.splice(i, 1)[0], out);
+      return 1;
+    }
+    return 0;
   },
 
   // A touch screen's two taps land further apart than a mouse's two clicks.

@@ -177,7 +177,35 @@ class PageError(AssertionError):
 class Browser:
     """Headless Chromium with one page, and the DevTools protocol's session on that page."""
 
-    def __init__(self, chromium, language="en-US", width=800, height=600, scale=1.0, test_clock=False):
+    def __init__(self, chromium, language="en-US", width=800, height=600, scale=1.0, test_clock=False, shared=None):
+        if shared:
+            self.open_tab(shared)
+        else:
+            self.start(chromium, language)
+        self.next_id = 1
+        self.console = []
+        self.exceptions = []
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+        self.set_view(width, height, scale)
+        self.call("Network.enable")
+        self.call("Network.setUserAgentOverride", userAgent=self.evaluate("navigator.userAgent"),
+                  acceptLanguage=language)
+        if test_clock:
+            self.call("Page.addScriptToEvaluateOnNewDocument", source=TEST_CLOCK)
+
+    def open_tab(self, port):
+        """A page of its own in a Chromium already running (page_browser.py): a tab opens in
+        a fraction of the time a browser takes to start."""
+        self.process = None
+        request = urllib.request.Request("http://127.0.0.1:%d/json/new?about:blank" % port, method="PUT")
+        with urllib.request.urlopen(request) as answer:
+            page = json.load(answer)
+        self.port, self.tab = port, page["id"]
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], suppress_origin=True, timeout=60)
+
+    def start(self, chromium, language):
+        self.tab = None
         self.profile = tempfile.mkdtemp(prefix="tavelo-chromium-")
         self.process = subprocess.Popen(
             [chromium, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
@@ -199,17 +227,6 @@ class Browser:
             targets = json.load(answer)
         page = next(t for t in targets if t.get("type") == "page")
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], suppress_origin=True, timeout=60)
-        self.next_id = 1
-        self.console = []
-        self.exceptions = []
-        self.call("Runtime.enable")
-        self.call("Page.enable")
-        self.set_view(width, height, scale)
-        self.call("Network.enable")
-        self.call("Network.setUserAgentOverride", userAgent=self.evaluate("navigator.userAgent"),
-                  acceptLanguage=language)
-        if test_clock:
-            self.call("Page.addScriptToEvaluateOnNewDocument", source=TEST_CLOCK)
 
     def set_view(self, width, height, scale):
         """The viewport's size in CSS pixels and its device pixels per CSS pixel."""
@@ -220,6 +237,10 @@ class Browser:
             self.socket.close()
         except Exception:
             pass
+        if self.tab:
+            with urllib.request.urlopen("http://127.0.0.1:%d/json/close/%s" % (self.port, self.tab)):
+                pass
+            return
         self.process.kill()
         self.process.wait()
         self.process.stderr.close()
