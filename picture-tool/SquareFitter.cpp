@@ -14,7 +14,7 @@ std::uint8_t ToByte(double v) { return static_cast<std::uint8_t>(std::clamp(std:
 }
 
 SquareFitter::SquareFitter(int width, int height, Square square, int side)
-    : width_(width), height_(height), square_(square), side_(side), across_(AxisTaps(square.Side, side)),
+    : height_(height), square_(square), side_(side), across_(AxisTaps(square.Side, side)),
       down_(static_cast<std::size_t>(square.Side)), wide_(static_cast<std::size_t>(side) * 3),
       sums_(static_cast<std::size_t>(side) * side * 3)
 {

@@ -26,7 +26,7 @@ private:
         int Output;
         double Weight;
     };
-    int width_, height_;
+    int height_;
     Square square_;
     int side_;
     int next_ = 0;

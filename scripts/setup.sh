@@ -15,7 +15,10 @@ test_packages=(xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3
                g++-mingw-w64-x86-64-posix googletest autoconf automake libtool autopoint nasm wine64
                locales  # the sources of the Korean locale Wine runs the tests in (cmake/wine-run.sh)
                # the Windows release packages: the installer
-               nsis)
+               nsis
+               # the browser build (Emscripten, its own system libraries ready-made), node to run its
+               # neutral suites, headless Chromium driven over the DevTools protocol for the page's
+               emscripten nodejs chromium python3-websocket)
 
 case "$mode" in
   play) wanted=("${build_packages[@]}") ;;

@@ -2,8 +2,9 @@
 # Installs what is missing, then configures, builds and tests every preset of CMakePresets.json:
 # plain, asan (AddressSanitizer + UndefinedBehaviorSanitizer), noqt (without Qt), fuzz (both
 # fuzz targets for a fixed time each), fuzz-coverage (what the corpus reaches of the reader) and
-# windows (the MinGW-w64 cross build, its tests under Wine on a virtual X server). The Windows
-# lane runs beside the Linux one: much of its time is waiting (source packages, one-process
+# windows (the MinGW-w64 cross build, its tests under Wine on a virtual X server) and web (the
+# browser build with Emscripten, its neutral suites under node, the page in headless Chromium).
+# The Windows and browser lanes run beside the Linux one: much of its time is waiting (source packages, one-process
 # configure scripts, Wine starting programs), which the Linux builds fill. It ends with each
 # stage's wall time, each suite's ten slowest tests, and the counts, all read from CTest's JUnit
 # files.
@@ -99,8 +100,32 @@ set -m
 windows_pid=$!
 set +m
 handover_pid=
-# If this script ends early (a Linux build fails), the lane ends with it.
-trap 'kill -- -$windows_pid 2>/dev/null || true; [[ -z $handover_pid ]] || kill "$handover_pid" 2>/dev/null || true' EXIT
+# The browser lane needs nothing of the others: its own C libraries, its build, its tests.
+web_log=build-web/run.log
+web_times=build-web/run.times
+mkdir -p build-web
+rm -f "$web_log" "$web_times"
+web_lane() {
+  stage_times=()
+  stage_name=
+  # Emscripten's compilers are not ccache's to wrap.
+  unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
+  stage "Browser: C libraries from Debian's sources (libjpeg-turbo, libexif)"
+  scripts/web-deps.sh build-web/deps
+  stage "Browser: build (Emscripten)"
+  configure_and_build web
+  stage "Browser: tests (node, headless Chromium)"
+  run_tests web
+  end_stage
+  printf '%s\n' "${stage_times[@]}" >"$web_times"
+}
+set -m
+(set -euo pipefail; web_lane) >"$web_log" 2>&1 </dev/null &
+web_pid=$!
+set +m
+
+# If this script ends early (a Linux build fails), the lanes end with it.
+trap 'kill -- -$windows_pid 2>/dev/null || true; kill -- -$web_pid 2>/dev/null || true; [[ -z $handover_pid ]] || kill "$handover_pid" 2>/dev/null || true' EXIT
 
 stage "Linux: plain build"
 configure_and_build plain
@@ -130,6 +155,9 @@ run_tests fuzz-coverage
 stage "waiting for the Windows build and its tests"
 lane_status=0
 wait "$windows_pid" || lane_status=$?
+stage "waiting for the browser build and its tests"
+web_status=0
+wait "$web_pid" || web_status=$?
 trap - EXIT
 # A lane that ended before the hand-over leaves its writer waiting.
 kill "$handover_pid" 2>/dev/null || true
@@ -143,14 +171,23 @@ fi
 if ((lane_status != 0)); then
   echo "test: the Windows build or its run under Wine failed (status $lane_status; log above)" >&2
 fi
+echo "== the browser build and its tests (run beside the Linux side; its output follows)"
+cat "$web_log"
+if [[ -f $web_times ]]; then
+  mapfile -t lane_times <"$web_times"
+  stage_times+=("${lane_times[@]}")
+fi
+if ((web_status != 0)); then
+  echo "test: the browser build or its tests failed (status $web_status; log above)" >&2
+fi
 
 echo
-echo "== wall time of each stage (the Windows stages ran beside the Linux ones)"
+echo "== wall time of each stage (the Windows and browser stages ran beside the Linux ones)"
 printf '%s\n' "${stage_times[@]}"
 echo "   total $((SECONDS / 60)):$(printf '%02d' $((SECONDS % 60)))"
 echo
 suites=()
-for preset in plain asan noqt fuzz fuzz-coverage windows; do suites+=("$preset=$results/$preset.xml"); done
+for preset in plain asan noqt fuzz fuzz-coverage windows web; do suites+=("$preset=$results/$preset.xml"); done
 status=0
 scripts/test_report.py "${suites[@]}" || status=$?
-((status == 0 && lane_status == 0))
+((status == 0 && lane_status == 0 && web_status == 0))

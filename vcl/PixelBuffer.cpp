@@ -10,7 +10,8 @@ TPixelBuffer::TPixelBuffer(int width, int height)
 {
     if (width <= 0 || height <= 0) return;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    pixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    // Left unwritten (make_unique_for_overwrite, which not every standard library has yet).
+    pixels_.reset(new std::uint32_t[count]);
     width_ = width;
     height_ = height;
     stride_ = static_cast<std::size_t>(width);

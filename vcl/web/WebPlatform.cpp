@@ -1,0 +1,120 @@
+// The browser backend: a message loop of its own over the page's queue of events. The page never
+// calls the program; the program takes the next event when it is ready, from the main loop or
+// from a box's nested loop, and hands it to the control, clock or box it concerns.
+#include "vcl/web/WebPlatform.h"
+
+#include "vcl/web/PageCalls.h"
+#include "vcl/web/WebControl.h"
+
+namespace {
+
+TMouseButton ButtonOf(std::int32_t button)
+{
+    return button == 2 ? mbRight : button == 1 ? mbMiddle : mbLeft;
+}
+
+TShiftState ShiftOf(std::int32_t bits)
+{
+    TShiftState shift;
+    if (bits & 1) shift << ssShift;
+    if (bits & 2) shift << ssCtrl;
+    if (bits & 4) shift << ssAlt;
+    if (bits & 8) shift << ssLeft;
+    if (bits & 16) shift << ssRight;
+    if (bits & 32) shift << ssMiddle;
+    return shift;
+}
+
+}  // namespace
+
+// Named to the linker by vcl/web/CMakeLists.txt, so that this file is always part of the program.
+extern "C" const int vcl_web_platform = 1;
+
+Platform& DefaultPlatform()
+{
+    static auto* const platform = new WebPlatform;
+    return *platform;
+}
+
+// A page is ended from outside by closing its tab, which ends the program with it: nothing to
+// listen for.
+void WebPlatform::Start(std::function<void()>) {}
+
+void WebPlatform::RunLoop()
+{
+    ++loops_;
+    while (!quitting_) Dispatch(NextPageEvent());
+    --loops_;
+    if (loops_ == 0) quitting_ = false;
+}
+
+// Outside any loop there is nothing to end, and a quit left standing would end the next box at once.
+void WebPlatform::QuitLoop()
+{
+    if (loops_ > 0) quitting_ = true;
+}
+
+void WebPlatform::Stop() { tavelo_page_ended(); }
+
+void WebPlatform::DispatchQueued(bool ticks)
+{
+    PageEvent event{};
+    while (TakeQueuedPageEvent(event, ticks)) Dispatch(event);
+    PaintPendingImages();
+}
+
+void WebPlatform::Dispatch(const PageEvent& event)
+{
+    if (watch_) watch_(event);
+    switch (event.Kind) {
+    case PageEventKind::Tick: RunTimerTick(event.Target); return;
+    case PageEventKind::Answer: answers_[event.Target] = event.Value; return;
+    default: break;
+    }
+    WebElement* element = WebElement::OfHandle(event.Target);
+    if (!element || !element->Events()) return;
+    NativeEvents& events = *element->Events();
+    if (event.Kind == PageEventKind::Closed) {
+        events.NativeClosed();
+        return;
+    }
+    // What the player did before a box opened, still queued, is not for the window the box
+    // now blocks.
+    if (openBoxes_ > 0) return;
+    NativeMouse mouse;
+    mouse.Button = ButtonOf(event.Button);
+    mouse.Shift = ShiftOf(event.Shift);
+    mouse.X = event.X;
+    mouse.Y = event.Y;
+    mouse.Milliseconds = event.Milliseconds;
+    switch (event.Kind) {
+    case PageEventKind::Pressed: events.NativePressed(); break;
+    case PageEventKind::MouseDown: events.NativeMouseDown(mouse); break;
+    case PageEventKind::MouseUp: events.NativeMouseUp(mouse); break;
+    default: break;
+    }
+}
+
+std::unique_ptr<NativeWindow> WebPlatform::CreateWindow(NativeEvents& events) { return CreateWebWindow(events); }
+
+std::unique_ptr<NativeControl> WebPlatform::CreateControl(NativeKind kind, NativeEvents& events)
+{
+    switch (kind) {
+    case NativeKind::Button: return CreateWebButton(events);
+    case NativeKind::Label: return CreateWebLabel(events);
+    case NativeKind::GroupBox: return CreateWebGroupBox(events);
+    case NativeKind::Panel: return CreateWebPanel(events);
+    case NativeKind::ProgressBar: return CreateWebProgressBar(events);
+    case NativeKind::Image: return CreateWebImageView(events);
+    }
+    return nullptr;
+}
+
+void WebPlatform::SetTabOrder(const std::vector<NativeControl*>& chain)
+{
+    std::vector<int> handles;
+    for (NativeControl* control : chain) handles.push_back(PageHandleOfNative(control));
+    tavelo_set_tab_order(handles.data(), static_cast<int>(handles.size()));
+}
+
+DoubleClickRules WebPlatform::DoubleClick() const { return {500, tavelo_double_click_pixels()}; }

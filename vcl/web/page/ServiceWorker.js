@@ -1,0 +1,39 @@
+// The site kept by the browser: every file of one release precached under the release's own
+// cache, whose name carries the program's version and a digest of the files (made at build
+// time, site/Offline.cmake). The page's requests are answered from that one cache, so a page
+// never sees files of two releases. A new release's worker fills its own cache beside the old
+// one and waits until no page of the old release is open; on taking over it deletes every other
+// cache of the site. Nothing is sent anywhere: the worker only reads from the site's own folder.
+"use strict";
+
+const CACHE = "tavelo-@TAVELO_RELEASE@";
+const FILES = [@TAVELO_FILES@];
+const PREFIX = "tavelo-";
+
+// The files as the browser already holds them from the visit that installed the worker:
+// asked again only if the server says they changed ("no-cache" revalidates, it does not skip
+// the browser's own cache), so the first visit does not download the site twice.
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(FILES.map((file) => new Request(file, {cache: "no-cache"})))));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(caches.keys().then((names) => Promise.all(
+    names.filter((name) => name.startsWith(PREFIX) && name != CACHE).map((name) => caches.delete(name)))));
+});
+
+// The folder's own address is its page.
+function siteFile(url) {
+  const scope = new URL(self.registration.scope);
+  if (url.origin != scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
+  const name = url.pathname.slice(scope.pathname.length) || "index.html";
+  return FILES.includes(name) ? name : null;
+}
+
+self.addEventListener("fetch", (event) => {
+  if (event.request.method != "GET") return;
+  const name = siteFile(new URL(event.request.url));
+  if (!name) return;
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(name)).then((kept) => kept || fetch(event.request)));
+});
