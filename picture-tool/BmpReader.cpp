@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::size_t BmpFileHeaderSize = 14;
+constexpr std::size_t FileHeaderSize = 14;
 
 [[noreturn]] void Fail(const std::string& why) { throw PictureError(why); }
 
@@ -28,21 +28,21 @@ constexpr DibLimits BmpLimits{MaxImageSide, std::int64_t{MaxImageSide} * MaxImag
 void DecodeBmpRows(ByteSource& file, RowSink& sink)
 {
     const std::uint64_t size = file.Size();
-    std::array<std::uint8_t, BmpFileHeaderSize + DibHeadBytes> head{};
+    std::array<std::uint8_t, FileHeaderSize + DibHeadBytes> head{};
     const std::size_t headBytes = static_cast<std::size_t>(std::min<std::uint64_t>(size, head.size()));
     file.Read(0, headBytes, head.data());
     const ByteSpan read(head.data(), headBytes);
     if (size < 2 || head[0] != 'B' || head[1] != 'M') Fail("not a BMP file");
     const auto pixelOffset = ReadU32(read, 10);
     if (!pixelOffset) Fail("truncated BMP file");
-    if (*pixelOffset < BmpFileHeaderSize) Fail("damaged BMP file: its pixels would start inside the file header");
+    if (*pixelOffset < FileHeaderSize) Fail("damaged BMP file: its pixels would start inside the file header");
 
     // What follows the file header is a bitmap as a resource holds it, except that the file
     // header says where its rows start.
     std::optional<DibRowDecoder> decoder;
     try {
-        decoder.emplace(read.subspan(BmpFileHeaderSize), size - BmpFileHeaderSize, BmpLimits,
-                        *pixelOffset - BmpFileHeaderSize);
+        decoder.emplace(read.subspan(FileHeaderSize), size - FileHeaderSize, BmpLimits,
+                        *pixelOffset - FileHeaderSize);
     } catch (const DibError& e) {
         Fail(std::string(e.Truncated() ? "truncated BMP file: " : "damaged or unsupported BMP file: ") + e.what());
     }
@@ -54,7 +54,7 @@ void DecodeBmpRows(ByteSource& file, RowSink& sink)
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3);
     sink.Begin(width, height, Orientation::Upright);
     for (int y = 0; y < height; ++y) {
-        file.Read(BmpFileHeaderSize + decoder->StoredRowOffset(y), stored.size(), stored.data());
+        file.Read(FileHeaderSize + decoder->StoredRowOffset(y), stored.size(), stored.data());
         decoder->DecodeRow(stored.data(), pixels.data());
         for (std::size_t x = 0; x < pixels.size(); ++x) {
             rgb[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);

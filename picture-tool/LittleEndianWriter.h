@@ -13,6 +13,10 @@ inline void PutLe(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
+// The next multiple of `alignment` from `value`: where a PE file's next section, resource or
+// entry may start.
+inline std::size_t AlignUp(std::size_t value, std::size_t alignment) { return (value + alignment - 1) / alignment * alignment; }
+
 // Overwrites bytes at a known offset, for fields whose value is known only later.
 inline void PatchLe(std::vector<std::uint8_t>& out, std::size_t offset, std::uint64_t value, int bytes)
 {

@@ -8,12 +8,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-std::uint8_t ToByte(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
-
-}
-
 RgbImage CropCentreSquare(const RgbImage& image)
 {
     const int side = std::min(image.Width, image.Height);

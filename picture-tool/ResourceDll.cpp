@@ -37,7 +37,6 @@ constexpr std::uint8_t StubCode[] = {0x0E, 0x1F, 0xBA, 0x0E, 0x00, 0xB4, 0x09,
                                      0xCD, 0x21, 0xB8, 0x01, 0x4C, 0xCD, 0x21};
 constexpr std::string_view StubMessage = "This file holds pictures; it is not a program.\r\n$";
 
-std::size_t AlignUp(std::size_t value, std::size_t alignment) { return (value + alignment - 1) / alignment * alignment; }
 
 void PutDosHeaderAndStub(std::vector<std::uint8_t>& out, std::size_t peOffset)
 {

@@ -17,7 +17,6 @@ constexpr std::size_t DataEntrySize = 16;
 constexpr std::uint32_t NameIsString = 0x80000000u;
 constexpr std::uint32_t PointsToDirectory = 0x80000000u;
 
-std::size_t AlignUp(std::size_t value, std::size_t alignment) { return (value + alignment - 1) / alignment * alignment; }
 
 // Ordered as the tree stores them: upper-case ASCII compares like the UTF-16 the file holds.
 using Languages = std::map<std::uint16_t, const DllResource*>;

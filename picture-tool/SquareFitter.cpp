@@ -7,12 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-std::uint8_t ToByte(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
-
-}
-
 SquareFitter::SquareFitter(int width, int height, Square square, int side)
     : height_(height), square_(square), side_(side), across_(AxisTaps(square.Side, side)),
       down_(static_cast<std::size_t>(square.Side)), wide_(static_cast<std::size_t>(side) * 3),

@@ -12,7 +12,7 @@ test_packages=(xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3
                clang libclang-rt-dev llvm appstream desktop-file-utils lintian dpkg-dev file fakeroot
                weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 ccache
                # the Windows cross build, its C libraries built from Debian's sources, Wine to test it
-               g++-mingw-w64-x86-64-posix googletest autoconf automake libtool autopoint nasm wine64
+               g++-mingw-w64-x86-64-posix googletest nasm wine64
                locales  # the sources of the Korean locale Wine runs the tests in (cmake/wine-run.sh)
                # the Windows release packages: the installer
                nsis
