@@ -39,3 +39,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWT
 # reader tells a resource's name from its number (MAKEINTRESOURCE) by the pointer's value, and a
 # name placed at a low address, as WebAssembly's data begins by default, would pass for a number.
 string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -sGLOBAL_BASE=65536")
+# Linked without Binaryen's optimizer, which would take 5 to 25 seconds a program to rework code
+# the compiler has already optimised: the programs that run under node (test programs, the picture
+# tool) run as fast without it. What players download (vcl/web/site/) and what Asyncify rewrites
+# (vcl/web/) ask for it again.
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -O1")

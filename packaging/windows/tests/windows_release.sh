@@ -8,8 +8,9 @@
 # The game from the first install and from the zip is played: a real X click on Start, the
 # round-1 deal on a screenshot, Exit with status 0 (the end-to-end script of tests/game).
 # Each way is a test of its own (CASE: named, default, all-users or zip), in a prefix of its own,
-# so that each stays short.
-#   windows_release.sh WINE-RUN WINE-PREFIX PACKAGES VERSION GAME PLAY-SCRIPT OUTPUT-FOLDER CASE
+# so that each stays short: a copy of a new prefix made once for all of them (TEMPLATE-PREFIX,
+# wine_prefix_template.sh), which takes a few seconds where Wine's own start-up takes half a minute.
+#   windows_release.sh WINE-RUN WINE-PREFIX PACKAGES VERSION GAME PLAY-SCRIPT OUTPUT-FOLDER CASE TEMPLATE-PREFIX
 set -u
 wine_run=$1
 prefix=$2
@@ -19,6 +20,7 @@ game=$5
 play=$6
 output=$7
 only=$8
+template=$9
 case $only in
     named | default | all-users | zip) ;;
     *) echo "windows_release.sh: CASE is named, default, all-users or zip, not '$only'" >&2; exit 2 ;;
@@ -54,9 +56,12 @@ end_all() {
     stop_x_server
 }
 trap end_all EXIT
-rm -rf "$prefix" "$output"
+rm -rf "$prefix" "$prefix-locales" "$output"
 mkdir -p "$output"
 start_x_server
+[ -f "$template/system.reg" ] || fail "no Wine prefix at $template to copy"
+cp -a "$template" "$prefix" || fail "cannot copy the Wine prefix $template"
+[ ! -d "$template-locales" ] || cp -a "$template-locales" "$prefix-locales" || fail "cannot copy $template-locales"
 "$wine_run" --prefix "$prefix" --prepare || fail "Wine could not make its prefix"
 
 in_wine() { "$wine_run" --prefix "$prefix" "$@"; }

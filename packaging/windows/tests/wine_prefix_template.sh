@@ -1,0 +1,30 @@
+#!/bin/bash
+# Makes a new Wine prefix, as wine-run.sh makes one, for the release tests to copy: each of them
+# then starts from the same fresh prefix without waiting for Wine to set one up.
+#   wine_prefix_template.sh WINE-RUN TEMPLATE-PREFIX
+set -u
+wine_run=$1
+template=$2
+. "$(dirname "$0")/../../../tests/support/x11.sh"
+
+need_tools Xvfb
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=$(command -v wine64) || {
+    echo "skipped: wine64 is not installed, so the Windows packages cannot be run"
+    exit 77
+}
+wineserver=$(dirname "$wine")/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+end_all() {
+    WINEPREFIX=$template "$wineserver" -k 2>/dev/null
+    stop_x_server
+}
+trap end_all EXIT
+rm -rf "$template" "$template-locales"
+start_x_server
+"$wine_run" --prefix "$template" --prepare || { echo "FAILED: Wine could not make its prefix"; exit 1; }
+WINEPREFIX=$template "$wineserver" -w
+[ -f "$template/system.reg" ] || { echo "FAILED: no prefix at $template"; exit 1; }
+echo "a new Wine prefix at $template"
