@@ -49,4 +49,9 @@ else
 fi
 
 "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The test set is a few thousand files of toolchains (MinGW-w64, Emscripten, Wine, Chromium); a
+# test machine installs them without a disk sync per file, which dpkg otherwise waits for. A
+# player's set-up keeps dpkg's safe writes.
+unpack=()
+[[ $mode == test ]] && unpack=(-o Dpkg::Options::=--force-unsafe-io)
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${unpack[@]}" "${missing[@]}"

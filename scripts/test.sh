@@ -13,19 +13,33 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 
-# Each stage's wall time, printed in a table at the end.
+# Each stage's wall time and the processor time its programs took, printed in a table at the end.
 stage_times=()
 stage_name=
 stage_started=0
+stage_cpu_started=0
+ticks_per_second=$(getconf CLK_TCK)
+# The processor time, user and system, of the programs of this shell (or of the lane's subshell,
+# which sets stage_shell) that have ended, and of theirs that they waited for, in clock ticks:
+# /proc's stat fields 16 and 17.
+stage_shell=$$
+ended_programs_cpu() {
+  local fields
+  read -r -a fields </proc/$stage_shell/stat
+  echo $((fields[15] + fields[16]))
+}
 stage() {
   end_stage
   stage_name=$1
   stage_started=$SECONDS
+  stage_cpu_started=$(ended_programs_cpu)
   echo "== $1"
 }
 end_stage() {
   if [[ -n $stage_name ]]; then
-    stage_times+=("$(printf '%4d:%02d  %s' $(((SECONDS - stage_started) / 60)) $(((SECONDS - stage_started) % 60)) "$stage_name")")
+    local wall=$((SECONDS - stage_started))
+    local cpu=$((($(ended_programs_cpu) - stage_cpu_started) / ticks_per_second))
+    stage_times+=("$(printf '%4d:%02d  %4d:%02d  %s' $((wall / 60)) $((wall % 60)) $((cpu / 60)) $((cpu % 60)) "$stage_name")")
   fi
   stage_name=
 }
@@ -62,6 +76,7 @@ linux_library_ready=build-win/linux-library.ready
 rm -f "$windows_log" "$windows_times" "$linux_library_ready"
 mkfifo "$linux_library_ready"
 windows_lane() {
+  stage_shell=$BASHPID
   stage_times=()
   stage_name=
   stage "Windows: C libraries from Debian's sources (libjpeg-turbo, libexif)"
@@ -106,6 +121,7 @@ web_times=build-web/run.times
 mkdir -p build-web
 rm -f "$web_log" "$web_times"
 web_lane() {
+  stage_shell=$BASHPID
   stage_times=()
   stage_name=
   # Emscripten's compilers are not ccache's to wrap.
@@ -182,7 +198,8 @@ if ((web_status != 0)); then
 fi
 
 echo
-echo "== wall time of each stage (the Windows and browser stages ran beside the Linux ones)"
+echo "== each stage's wall time and processor time (the Windows and browser stages ran beside the Linux ones)"
+echo "   wall    CPU    stage"
 printf '%s\n' "${stage_times[@]}"
 echo "   total $((SECONDS / 60)):$(printf '%02d' $((SECONDS % 60)))"
 echo
