@@ -8,23 +8,15 @@ template=$2
 . "$(dirname "$0")/../../../tests/support/x11.sh"
 
 need_tools Xvfb
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine=$(command -v wine64) || {
+if [ ! -x /usr/lib/wine/wine64 ] && ! command -v wine64 >/dev/null 2>&1; then
     echo "skipped: wine64 is not installed, so the Windows packages cannot be run"
     exit 77
-}
-wineserver=$(dirname "$wine")/wineserver
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
-
+fi
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-end_all() {
-    WINEPREFIX=$template "$wineserver" -k 2>/dev/null
-    stop_x_server
-}
-trap end_all EXIT
+trap stop_x_server EXIT
 rm -rf "$template" "$template-locales"
 start_x_server
+# wine-run.sh waits for Wine's server to end once the prefix is made.
 "$wine_run" --prefix "$template" --prepare || { echo "FAILED: Wine could not make its prefix"; exit 1; }
-WINEPREFIX=$template "$wineserver" -w
 [ -f "$template/system.reg" ] || { echo "FAILED: no prefix at $template"; exit 1; }
 echo "a new Wine prefix at $template"
