@@ -60,6 +60,10 @@ mode_t ModeFor(const std::filesystem::path& path)
     if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
+    // WebAssembly under node has no umask of the process's: its C library starts with 0777 and
+    // applies it to nothing. Taken at its word, it would make every new file unreadable even to
+    // its owner, the site's picture library one that a web server then could not send.
+    if (mask == 0777) return 0644;
     return 0666 & ~mask;
 }
 

@@ -67,6 +67,21 @@ class Release(unittest.TestCase):
         os.mkdir(out)
         self.assertNotEqual(self.release(site, out)[2], runs[0][2])
 
+    def test_anyone_can_read_every_file(self):
+        # A static server runs as a user of its own: a file only its owner may read, or none may,
+        # is a page that never starts for the players.
+        work = tempfile.mkdtemp(prefix="tavelo-release-")
+        self.addCleanup(shutil.rmtree, work)
+        name = self.release(self.site, work)[0]
+        for top, _, names in os.walk(self.site):
+            for file_name in names:
+                mode = os.stat(os.path.join(top, file_name)).st_mode
+                self.assertEqual(mode & 0o444, 0o444, "%s has mode %o" % (file_name, mode & 0o777))
+        with zipfile.ZipFile(os.path.join(work, name)) as archive:
+            for entry in archive.infolist():
+                mode = entry.external_attr >> 16
+                self.assertEqual(mode & 0o444, 0o444, "%s has mode %o in the zip" % (entry.filename, mode & 0o777))
+
 
 if __name__ == "__main__":
     Release.site, Release.cmake, Release.script, Release.version = sys.argv[1:5]
