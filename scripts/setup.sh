@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and only those that are missing.
-#   scripts/setup.sh play   what building and playing needs
-#   scripts/setup.sh test   that, plus what the test suite, fuzzing and packaging need
+#   scripts/setup.sh play         what building and playing needs
+#   scripts/setup.sh test-linux   that, plus what the Linux builds' test suites need
+#   scripts/setup.sh test         that, plus fuzzing, the Windows and the browser builds
 set -euo pipefail
 
 mode=${1:-play}
 
 build_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-nanum
                 libgl-dev libgtest-dev libbenchmark-dev libexif-dev qt6-wayland qt6-translations-l10n)
-test_packages=(xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3-pefile binutils-mingw-w64-x86-64 cpp
-               clang libclang-rt-dev llvm appstream desktop-file-utils lintian dpkg-dev file fakeroot
-               weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 ccache
-               # the Windows cross build, its C libraries built from Debian's sources, Wine to test it
-               g++-mingw-w64-x86-64-posix googletest nasm wine64
-               locales  # the sources of the Korean locale Wine runs the tests in (cmake/wine-run.sh)
-               # the Windows release packages: the installer
-               nsis
-               # the browser build (Emscripten, its own system libraries ready-made), node to run its
-               # neutral suites, headless Chromium driven over the DevTools protocol for the page's
-               emscripten nodejs chromium python3-websocket)
+linux_test_packages=(ccache xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3-pefile cpp
+                     appstream desktop-file-utils lintian dpkg-dev file fakeroot
+                     weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+other_test_packages=(# the fuzz builds
+                     clang libclang-rt-dev llvm
+                     # the Windows cross build, its C libraries built from Debian's sources, Wine to test it
+                     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nasm wine64
+                     locales  # the sources of the Korean locale Wine runs the tests in (cmake/wine-run.sh)
+                     # the Windows release packages: the installer
+                     nsis
+                     # the browser build (Emscripten, its own system libraries ready-made), node to run
+                     # its neutral suites, headless Chromium driven over the DevTools protocol for the
+                     # page's
+                     emscripten nodejs chromium python3-websocket)
 
 case "$mode" in
   play) wanted=("${build_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: scripts/setup.sh [play|test]" >&2; exit 2 ;;
+  test-linux) wanted=("${build_packages[@]}" "${linux_test_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${linux_test_packages[@]}" "${other_test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [play|test-linux|test]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -53,5 +58,5 @@ fi
 # test machine installs them without a disk sync per file, which dpkg otherwise waits for. A
 # player's set-up keeps dpkg's safe writes.
 unpack=()
-[[ $mode == test ]] && unpack=(-o Dpkg::Options::=--force-unsafe-io)
+[[ $mode == test* ]] && unpack=(-o Dpkg::Options::=--force-unsafe-io)
 "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${unpack[@]}" "${missing[@]}"

@@ -44,8 +44,43 @@ end_stage() {
   stage_name=
 }
 
-stage "set-up: Debian packages"
-scripts/setup.sh test
+# A failing test does not stop the run: every suite reports, and the counts decide at the end,
+# read from each suite's JUnit file in one folder of this run's own.
+results=$PWD/build-results
+rm -rf "$results"
+mkdir -p "$results"
+
+stage "set-up: Debian packages of the Linux builds and their tests"
+scripts/setup.sh test-linux
+# The rest (the fuzz builds' clang, MinGW-w64, Wine, Emscripten, Chromium: most of the download
+# and of the unpacking) installs in the background while the plain build compiles. It holds a
+# lock while it runs, taken here before it starts; whatever needs it waits for that lock
+# (wait_for_set_up) and reads how it ended from a file. The lock is not handed on to apt's own
+# processes: a service a package starts must not keep it.
+set_up_lock=$results/set-up.lock
+set_up_log=$results/set-up.log
+set_up_status=$results/set-up.status
+set_up_times=$results/set-up.times
+exec 9>"$set_up_lock"
+flock 9
+(
+  started=$SECONDS
+  status=0
+  scripts/setup.sh test 9>&- || status=$?
+  printf '%4d:%02d  %7s  %s\n' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)) "" \
+    "set-up: the other Debian packages (beside the plain build)" >"$set_up_times"
+  echo "$status" >"$set_up_status"
+) >"$set_up_log" 2>&1 </dev/null &
+set_up_pid=$!
+exec 9>&-
+wait_for_set_up() {
+  flock "$set_up_lock" true
+  if [[ $(cat "$set_up_status" 2>/dev/null) != 0 ]]; then
+    cat "$set_up_log" >&2
+    echo "test: installing the packages failed (log above)" >&2
+    exit 1
+  fi
+}
 
 # Rebuilds of an unchanged tree (a second run, another clone) come from the compiler cache.
 if command -v ccache >/dev/null 2>&1; then
@@ -57,11 +92,6 @@ configure_and_build() {
   cmake --preset "$1" "${@:2}"
   cmake --build --preset "$1" -j "$jobs"
 }
-# A failing test does not stop the run: every suite reports, and the counts decide at the end,
-# read from each suite's JUnit file in one folder of this run's own.
-results=$PWD/build-results
-rm -rf "$results"
-mkdir -p "$results"
 run_tests() {
   ctest --preset "$1" -j "$jobs" --output-junit "$results/$1.xml" || true
 }
@@ -79,6 +109,8 @@ windows_lane() {
   stage_shell=$BASHPID
   stage_times=()
   stage_name=
+  stage "Windows: waiting for the set-up (MinGW-w64, Wine)"
+  wait_for_set_up
   stage "Windows: C libraries from Debian's sources (libjpeg-turbo, libexif)"
   scripts/windows-deps.sh build-win/deps
   stage "Windows: cross build (MinGW-w64)"
@@ -126,6 +158,8 @@ web_lane() {
   stage_name=
   # Emscripten's compilers are not ccache's to wrap.
   unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
+  stage "Browser: waiting for the set-up (Emscripten, Chromium)"
+  wait_for_set_up
   stage "Browser: C libraries from Debian's sources (libjpeg-turbo, libexif)"
   scripts/web-deps.sh build-web/deps
   stage "Browser: build (Emscripten)"
@@ -141,7 +175,9 @@ web_pid=$!
 set +m
 
 # If this script ends early (a Linux build fails), the lanes end with it.
-trap 'kill -- -$windows_pid 2>/dev/null || true; kill -- -$web_pid 2>/dev/null || true; [[ -z $handover_pid ]] || kill "$handover_pid" 2>/dev/null || true' EXIT
+# The package set-up is left to finish: dpkg stopped half-way would leave the machine's packages
+# half-installed.
+trap 'kill -- -$windows_pid 2>/dev/null || true; kill -- -$web_pid 2>/dev/null || true; [[ -z $handover_pid ]] || kill "$handover_pid" 2>/dev/null || true; wait "$set_up_pid" 2>/dev/null || true' EXIT
 
 stage "Linux: plain build"
 configure_and_build plain
@@ -153,6 +189,8 @@ stage "Linux: sanitizer build"
 configure_and_build asan
 stage "Linux: build without Qt"
 configure_and_build noqt
+stage "Linux: waiting for the set-up (clang)"
+wait_for_set_up
 stage "Linux: fuzz builds"
 configure_and_build fuzz ${TAVELO_FUZZ_SECONDS:+-DTAVELO_FUZZ_SECONDS=$TAVELO_FUZZ_SECONDS}
 configure_and_build fuzz-coverage
@@ -174,10 +212,12 @@ wait "$windows_pid" || lane_status=$?
 stage "waiting for the browser build and its tests"
 web_status=0
 wait "$web_pid" || web_status=$?
+wait "$set_up_pid" || true
 trap - EXIT
 # A lane that ended before the hand-over leaves its writer waiting.
 kill "$handover_pid" 2>/dev/null || true
 end_stage
+[[ ! -f $set_up_times ]] || stage_times+=("$(cat "$set_up_times")")
 echo "== the Windows build and its tests under Wine (run beside the Linux side; its output follows)"
 cat "$windows_log"
 if [[ -f $windows_times ]]; then
