@@ -10,7 +10,7 @@
 prepare_source_lists() {
   local folder=$1 who=$2
   local apt_dir=$folder/apt
-  mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/archives/partial"
+  mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/cache"
   local sources=$apt_dir/sources/tavelo-deb-src.sources
   : >"$sources"
   : >"$apt_dir/sources/tavelo-deb-src.list"
@@ -27,9 +27,11 @@ prepare_source_lists() {
     [[ -f $file ]] || continue
     sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$apt_dir/sources/tavelo-deb-src.list"
   done
+  # The package caches too are the list's own: in the machine's /var/cache/apt they would be
+  # rebuilt from this list, and two lanes reading their lists at once would race on the file.
   apt_options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources"
-               -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache::Archives="$apt_dir/archives"
-               -o APT::Sandbox::User=root -q)
+               -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+               -o Dir::Cache::Archives="$apt_dir/archives" -o APT::Sandbox::User=root -q)
 
   echo "$who: reading the source package lists"
   apt-get "${apt_options[@]}" update >"$folder/apt-update.log" 2>&1 || {
