@@ -69,11 +69,14 @@ class SiteServer:
     """The site folder at SITE_PATH on 127.0.0.1; `replaced` maps a file name to the bytes
     served instead of the file's (None: the file is missing), and may be changed while the
     server runs (a new release of a file). With `gzip`, a file goes out compressed to a client
-    that accepts it, as a static server set up for the site does. `sent` lists what went out:
-    (path, status, bytes on the wire, headers included)."""
+    that accepts it, as a static server set up for the site does. `held` maps a file name to a
+    threading.Event: a request for it is answered only once the event is set (a file that is
+    slow to come). `sent` lists what went out: (path, status, bytes on the wire, headers
+    included)."""
 
-    def __init__(self, site, replaced=None, gzip=False):
+    def __init__(self, site, replaced=None, gzip=False, held=None):
         self.replaced = replaced = dict(replaced or {})
+        held = dict(held or {})
         self.sent = sent = []
         compress = gzip
 
@@ -91,6 +94,8 @@ class SiteServer:
                     self.send_error(404)
                     return
                 name = path[len(SITE_PATH):] or "index.html"
+                if name in held:
+                    held[name].wait(60)
                 if name in replaced:
                     if replaced[name] is None:
                         self.send_error(404)
