@@ -345,18 +345,19 @@ mergeInto(LibraryManager.library, {
   tavelo_window_set_icon: function(bytes, size, format) {
     var type = "image/" + UTF8ToString(format);
     var data = HEAPU8.slice(bytes, bytes + size);
-    requestAnimationFrame(function() {
-      setTimeout(function() {
-        var url = URL.createObjectURL(new Blob([data], {type: type}));
-        var link = document.querySelector("link[rel='icon']");
-        if (!link) {
-          link = document.createElement("link");
-          link.rel = "icon";
-          document.head.appendChild(link);
-        }
-        link.type = type;
-        link.href = url;
-      }, 0);
+    var afterFirstFrame = Module["taveloAfterFirstFrame"] || function(callback) {
+      requestAnimationFrame(function() { setTimeout(callback, 0); });
+    };
+    afterFirstFrame(function() {
+      var url = URL.createObjectURL(new Blob([data], {type: type}));
+      var link = document.querySelector("link[rel='icon']");
+      if (!link) {
+        link = document.createElement("link");
+        link.rel = "icon";
+        document.head.appendChild(link);
+      }
+      link.type = type;
+      link.href = url;
     });
   },
 
@@ -512,6 +513,8 @@ mergeInto(LibraryManager.library, {
         document.getElementById("tavelo-stage").appendChild(element);
         TaveloPage.fit();
       }
+      // The file comes after the window's first frame; without a window to show, at once.
+      library.ask(!!element);
       library.whenArrived(function() { wakeUp(0); });
     });
   },

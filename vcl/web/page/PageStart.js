@@ -1,10 +1,43 @@
 // The game's picture library, fetched from beside the page and put where the module search
 // looks, the page's own folder (host/ProgramFile.cpp). The program starts without it: the file
 // is asked for once the window's first frame is on the screen, so the window does not wait for
-// two megabytes of pictures, and the program waits for it only where it looks for the library
-// (the module search, host/DefaultFolders.cpp, as the window is made), with the window shown
-// meanwhile. A missing or unreadable file is left out; the game then says what it says for a
-// missing library.
+// two megabytes of pictures, nor share the machine with them while it is drawn; the program
+// waits for the file only where it looks for the library (the module search,
+// host/DefaultFolders.cpp, as the window is made), with the window shown meanwhile. A missing
+// or unreadable file is left out; the game then says what it says for a missing library.
+
+// Calls back once the window's first frame is on the screen: the page's first contentful paint,
+// which is the window's (the page shows nothing before it). A browser that reports no paints
+// calls back a frame and a turn later; a page that paints nothing, half a second on.
+Module["taveloAfterFirstFrame"] = function(callback) {
+  var done = false;
+  var once = function() {
+    if (done) return;
+    done = true;
+    callback();
+  };
+  var painted = function() { return performance.getEntriesByName("first-contentful-paint").length > 0; };
+  var types = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || [];
+  if (types.indexOf("paint") < 0) {
+    requestAnimationFrame(function() { setTimeout(once, 0); });
+    return;
+  }
+  if (painted()) {
+    setTimeout(once, 0);
+    return;
+  }
+  var observer = new PerformanceObserver(function() {
+    if (!painted()) return;
+    observer.disconnect();
+    setTimeout(once, 0);
+  });
+  observer.observe({type: "paint", buffered: true});
+  setTimeout(function() {
+    observer.disconnect();
+    once();
+  }, 500);
+};
+
 Module["taveloLibrary"] = (function() {
   var arrived = false, asked = false, waiting = [];
 
@@ -36,15 +69,16 @@ Module["taveloLibrary"] = (function() {
 
   return {
     pending: function() { return !arrived; },
-    // Calls back once the file is in place or known to be missing; asks for it after the next
-    // frame unless it has been asked for already.
+    // Asks for the file now, or, with `afterFirstFrame`, once the window's first frame is on
+    // the screen; once only.
+    ask: function(afterFirstFrame) {
+      if (afterFirstFrame) Module["taveloAfterFirstFrame"](ask);
+      else ask();
+    },
+    // Calls back once the file is in place or known to be missing.
     whenArrived: function(callback) {
-      if (arrived) {
-        callback();
-        return;
-      }
-      waiting.push(callback);
-      requestAnimationFrame(function() { setTimeout(ask, 0); });
+      if (arrived) callback();
+      else waiting.push(callback);
     }
   };
 })();
