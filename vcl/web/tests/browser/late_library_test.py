@@ -22,13 +22,22 @@ LIBRARY = page_session.SITE_PATH + "redo_dll.dll"
 class LateLibrary(unittest.TestCase):
     site = None
 
+    @classmethod
+    def setUpClass(cls):
+        cls.page = page_session.Browser(page_session.chromium_from_environment(), test_clock=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
     def open_with_library_held(self, replaced):
         arrives = threading.Event()
         server = page_session.SiteServer(self.site, replaced=replaced, held={"redo_dll.dll": arrives})
         self.addCleanup(server.close)
         self.addCleanup(arrives.set)
-        page = page_session.Browser(page_session.chromium_from_environment(), test_clock=True)
-        self.addCleanup(page.close)
+        page = self.page
+        page.console.clear()
+        page.exceptions.clear()
         page.open(server.page_url)
         # The window is up and the library has not gone out.
         self.assertNotIn(LIBRARY, [path for path, _, _ in server.sent])
