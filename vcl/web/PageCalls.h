@@ -35,5 +35,9 @@ int tavelo_next_event(std::int32_t* event);
 // The next queued event without waiting, clock ticks left queued unless `ticks`; 0 when none is.
 int tavelo_take_event(std::int32_t* event, int ticks);
 int tavelo_double_click_pixels();
+// Whether the page's picture library is still on its way (page/PageStart.js); the wait for it,
+// which shows the window first and is the program's one other place to suspend.
+int tavelo_library_pending();
+void tavelo_library_wait();
 void tavelo_page_ended();
 }

@@ -5,6 +5,7 @@
 
 #include "vcl/web/PageCalls.h"
 #include "vcl/web/WebControl.h"
+#include "vcl/web/host/PageLibraryWait.h"
 
 namespace {
 
@@ -24,6 +25,21 @@ TShiftState ShiftOf(std::int32_t bits)
     if (bits & 32) shift << ssMiddle;
     return shift;
 }
+
+// The module search's wait for the page's picture library, which the page asks for once the
+// window is on the screen: what the window's images drew goes onto their canvases, the window
+// goes on the page as it is, and the program is suspended until the file is in place (or known
+// to be missing). The game looks for its library as its window is made, before the window is
+// shown, so without this the window would wait for the whole file. What the player does
+// meanwhile waits in the page's queue for the loop.
+void AwaitPageLibrary()
+{
+    if (!tavelo_library_pending()) return;
+    PaintPendingImages();
+    tavelo_library_wait();
+}
+
+const bool PageLibraryWaitSet = (WaitForPageLibrary = AwaitPageLibrary, true);
 
 }  // namespace
 

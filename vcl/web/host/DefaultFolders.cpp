@@ -1,8 +1,10 @@
 // The page's module search: the player's own library first, where the page puts the one the
 // browser keeps for them (page/PagePictures.js; the folder is there only when there is one),
-// then the page's own folder, where the page put what it fetched. A program under node has its
-// own folder alone.
+// then the page's own folder, where the page puts what it fetched, waiting for it first when it
+// is still on its way. A program under node has its own folder alone.
 #include "host/HostServices.h"
+
+#include "vcl/web/host/PageLibraryWait.h"
 
 #include <emscripten.h>
 
@@ -17,8 +19,11 @@ constexpr const char* PlayerFolder = "/tavelo-player";
 
 }  // namespace
 
+void (*WaitForPageLibrary)() = nullptr;
+
 std::vector<std::string> DefaultModuleSearchFolders()
 {
+    if (tavelo_in_page() && WaitForPageLibrary) WaitForPageLibrary();
     const std::string program = ProgramFilePath();
     std::vector<std::string> folders;
     std::error_code error;

@@ -1,7 +1,8 @@
 // The page's side of the browser backend: the elements the native controls stand for, the boxes,
 // the clocks, and the queue of what happened on the page. C++ calls these functions; the page
 // never calls C++: every listener only queues an event, which the C++ loop takes when it waits
-// (tavelo_next_event, the one place the program suspends).
+// (tavelo_next_event, the one place the loop suspends; the other is the wait for the picture
+// library as the window is made, tavelo_library_wait).
 
 mergeInto(LibraryManager.library, {
   $TaveloPage: {
@@ -344,18 +345,19 @@ mergeInto(LibraryManager.library, {
   tavelo_window_set_icon: function(bytes, size, format) {
     var type = "image/" + UTF8ToString(format);
     var data = HEAPU8.slice(bytes, bytes + size);
-    requestAnimationFrame(function() {
-      setTimeout(function() {
-        var url = URL.createObjectURL(new Blob([data], {type: type}));
-        var link = document.querySelector("link[rel='icon']");
-        if (!link) {
-          link = document.createElement("link");
-          link.rel = "icon";
-          document.head.appendChild(link);
-        }
-        link.type = type;
-        link.href = url;
-      }, 0);
+    var afterFirstFrame = Module["taveloAfterFirstFrame"] || function(callback) {
+      requestAnimationFrame(function() { setTimeout(callback, 0); });
+    };
+    afterFirstFrame(function() {
+      var url = URL.createObjectURL(new Blob([data], {type: type}));
+      var link = document.querySelector("link[rel='icon']");
+      if (!link) {
+        link = document.createElement("link");
+        link.rel = "icon";
+        document.head.appendChild(link);
+      }
+      link.type = type;
+      link.href = url;
     });
   },
 
@@ -462,7 +464,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // The next event from the queue into `out` (eight words, PageEvents.cpp), waiting for one.
-  // The only function that suspends the program.
+  // The loop's one place to suspend (the other is tavelo_library_wait, before the loop runs).
   tavelo_next_event__deps: ["$TaveloPage"],
   tavelo_next_event: function(out) {
     return Asyncify.handleSleep(function(wakeUp) {
@@ -485,6 +487,36 @@ mergeInto(LibraryManager.library, {
       return 1;
     }
     return 0;
+  },
+
+  // The page's picture library (page/PageStart.js): still on its way, or not.
+  tavelo_library_pending: function() {
+    var library = Module["taveloLibrary"];
+    return library && library.pending() ? 1 : 0;
+  },
+
+  // Suspends the program until the page's picture library is in its files or known to be
+  // missing. The window made so far goes on the page first, shown as Show would show it: the
+  // game looks for its library while its window is being made, and the window need not wait
+  // for the pictures.
+  tavelo_library_wait__deps: ["$TaveloPage"],
+  tavelo_library_wait: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var library = Module["taveloLibrary"];
+      if (!library || !library.pending()) {
+        wakeUp(0);
+        return;
+      }
+      var element = TaveloPage.windowElement;
+      if (element && !element.isConnected) {
+        element.hidden = false;
+        document.getElementById("tavelo-stage").appendChild(element);
+        TaveloPage.fit();
+      }
+      // The file comes after the window's first frame; without a window to show, at once.
+      library.ask(!!element);
+      library.whenArrived(function() { wakeUp(0); });
+    });
   },
 
   // A touch screen's two taps land further apart than a mouse's two clicks.

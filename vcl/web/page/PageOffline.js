@@ -1,14 +1,16 @@
-// The site installs itself for offline play (ServiceWorker.js) once the game has started: by
-// then the browser holds every file of the site from this visit, and the worker's precache
-// only asks the server whether they changed.
+// The site installs itself for offline play (ServiceWorker.js) once the game has started and its
+// picture library has come: by then the browser holds every file of the site from this visit,
+// and the worker's precache only asks the server whether they changed.
 // It waits for the window's first frame, which it does not hold up.
 Module["onRuntimeInitialized"] = function() {
   if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
-  requestAnimationFrame(function() {
-    setTimeout(function() {
-      navigator.serviceWorker.register("service-worker.js").catch(function(error) {
-        console.warn("tavelo: offline play is not available: " + error);
-      });
-    }, 0);
+  Module["taveloLibrary"].whenArrived(function() {
+    requestAnimationFrame(function() {
+      setTimeout(function() {
+        navigator.serviceWorker.register("service-worker.js").catch(function(error) {
+          console.warn("tavelo: offline play is not available: " + error);
+        });
+      }, 0);
+    });
   });
 };

@@ -1,26 +1,86 @@
-// Before the game starts: its picture library is fetched from beside the page and put where the
-// module search looks, the page's own folder (host/ProgramFile.cpp). A missing or unreadable
-// file is left out; the game then says what it says for a missing library. The page's head
-// asks for the file before this script runs (a preload), so it comes while the program is
-// still being compiled; the program's start waits for it (the game opens the library as its
-// window is made).
-var taveloLibrary = fetch("redo_dll.dll", {cache: "no-cache"}).then(function(response) {
-  return response.ok ? response.arrayBuffer() : null;
-}).catch(function() {
-  return null;
-});
-Module["preRun"] = Module["preRun"] || [];
-Module["preRun"].push(function() {
-  var folder = decodeURIComponent(location.pathname.replace(/[^/]*$/, ""));
-  addRunDependency("redo_dll.dll");
-  taveloLibrary.then(function(bytes) {
-    if (bytes) {
-      FS.mkdirTree(folder);
-      // The file's bytes are the fetched ones, not a copy of them.
-      FS.writeFile(folder + "redo_dll.dll", new Uint8Array(bytes), {canOwn: true});
-    }
-    removeRunDependency("redo_dll.dll");
+// The game's picture library, fetched from beside the page and put where the module search
+// looks, the page's own folder (host/ProgramFile.cpp). The program starts without it: the file
+// is asked for once the window's first frame is on the screen, so the window does not wait for
+// two megabytes of pictures, nor share the machine with them while it is drawn; the program
+// waits for the file only where it looks for the library (the module search,
+// host/DefaultFolders.cpp, as the window is made), with the window shown meanwhile. A missing
+// or unreadable file is left out; the game then says what it says for a missing library.
+
+// Calls back once the window's first frame is on the screen: the page's first contentful paint,
+// which is the window's (the page shows nothing before it). A browser that reports no paints
+// calls back a frame and a turn later; a page that paints nothing, half a second on.
+Module["taveloAfterFirstFrame"] = function(callback) {
+  var done = false;
+  var once = function() {
+    if (done) return;
+    done = true;
+    callback();
+  };
+  var painted = function() { return performance.getEntriesByName("first-contentful-paint").length > 0; };
+  var types = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || [];
+  if (types.indexOf("paint") < 0) {
+    requestAnimationFrame(function() { setTimeout(once, 0); });
+    return;
+  }
+  if (painted()) {
+    setTimeout(once, 0);
+    return;
+  }
+  var observer = new PerformanceObserver(function() {
+    if (!painted()) return;
+    observer.disconnect();
+    setTimeout(once, 0);
   });
-});
+  observer.observe({type: "paint", buffered: true});
+  setTimeout(function() {
+    observer.disconnect();
+    once();
+  }, 500);
+};
+
+Module["taveloLibrary"] = (function() {
+  var arrived = false, asked = false, waiting = [];
+
+  function settle() {
+    arrived = true;
+    waiting.splice(0).forEach(function(callback) { callback(); });
+  }
+
+  function ask() {
+    if (asked) return;
+    asked = true;
+    fetch("redo_dll.dll", {cache: "no-cache"}).then(function(response) {
+      return response.ok ? response.arrayBuffer() : null;
+    }).catch(function() {
+      return null;
+    }).then(function(bytes) {
+      try {
+        if (bytes) {
+          var folder = decodeURIComponent(location.pathname.replace(/[^/]*$/, ""));
+          FS.mkdirTree(folder);
+          // The file's bytes are the fetched ones, not a copy of them.
+          FS.writeFile(folder + "redo_dll.dll", new Uint8Array(bytes), {canOwn: true});
+        }
+      } finally {
+        settle();
+      }
+    });
+  }
+
+  return {
+    pending: function() { return !arrived; },
+    // Asks for the file now, or, with `afterFirstFrame`, once the window's first frame is on
+    // the screen; once only.
+    ask: function(afterFirstFrame) {
+      if (afterFirstFrame) Module["taveloAfterFirstFrame"](ask);
+      else ask();
+    },
+    // Calls back once the file is in place or known to be missing.
+    whenArrived: function(callback) {
+      if (arrived) callback();
+      else waiting.push(callback);
+    }
+  };
+})();
 // The program's standard error is the console's: one line each.
 Module["printErr"] = function(text) { console.error(text); };

@@ -15,6 +15,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import urllib.request
@@ -69,11 +70,14 @@ class SiteServer:
     """The site folder at SITE_PATH on 127.0.0.1; `replaced` maps a file name to the bytes
     served instead of the file's (None: the file is missing), and may be changed while the
     server runs (a new release of a file). With `gzip`, a file goes out compressed to a client
-    that accepts it, as a static server set up for the site does. `sent` lists what went out:
-    (path, status, bytes on the wire, headers included)."""
+    that accepts it, as a static server set up for the site does. `held` maps a file name to a
+    threading.Event: a request for it is answered only once the event is set (a file that is
+    slow to come). `sent` lists what went out: (path, status, bytes on the wire, headers
+    included)."""
 
-    def __init__(self, site, replaced=None, gzip=False):
+    def __init__(self, site, replaced=None, gzip=False, held=None):
         self.replaced = replaced = dict(replaced or {})
+        held = dict(held or {})
         self.sent = sent = []
         compress = gzip
 
@@ -91,6 +95,8 @@ class SiteServer:
                     self.send_error(404)
                     return
                 name = path[len(SITE_PATH):] or "index.html"
+                if name in held:
+                    held[name].wait(60)
                 if name in replaced:
                     if replaced[name] is None:
                         self.send_error(404)
@@ -157,7 +163,15 @@ class SiteServer:
             def log_message(self, *args):
                 pass
 
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        class Server(http.server.ThreadingHTTPServer):
+            def handle_error(self, request, client_address):
+                # A page that goes on to another while a file is coming (the picture library,
+                # asked for after the first frame) closes the connection: nothing to report.
+                if isinstance(sys.exc_info()[1], ConnectionError):
+                    return
+                super().handle_error(request, client_address)
+
+        self.server = Server(("127.0.0.1", 0), Handler)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
 
