@@ -17,28 +17,35 @@ jobs=$(nproc)
 stage_times=()
 stage_name=
 stage_started=0
-stage_cpu_started=0
+stage_cpu=0
 ticks_per_second=$(getconf CLK_TCK)
-# The processor time, user and system, of the programs of this shell (or of the lane's subshell,
-# which sets stage_shell) that have ended, and of theirs that they waited for, in clock ticks:
-# /proc's stat fields 16 and 17.
-stage_shell=$$
-ended_programs_cpu() {
-  local fields
-  read -r -a fields </proc/$stage_shell/stat
-  echo $((fields[15] + fields[16]))
-}
 stage() {
   end_stage
   stage_name=$1
   stage_started=$SECONDS
-  stage_cpu_started=$(ended_programs_cpu)
+  stage_cpu=0
   echo "== $1"
+}
+# Runs a command of the stage (a program or a function) in a subshell of its own, which then
+# reads the processor time, user and system, that everything it ran took (/proc's stat fields
+# 16 and 17, in clock ticks), and adds it to the stage's. The lanes beside are not counted in.
+measured() {
+  local file=$results/.cpu.$BASHPID status=0
+  (
+    status=0
+    "$@" || status=$?
+    read -r -a fields </proc/$BASHPID/stat
+    echo $((fields[15] + fields[16])) >"$file"
+    exit "$status"
+  ) || status=$?
+  stage_cpu=$((stage_cpu + $(cat "$file")))
+  rm -f "$file"
+  return "$status"
 }
 end_stage() {
   if [[ -n $stage_name ]]; then
     local wall=$((SECONDS - stage_started))
-    local cpu=$((($(ended_programs_cpu) - stage_cpu_started) / ticks_per_second))
+    local cpu=$((stage_cpu / ticks_per_second))
     stage_times+=("$(printf '%4d:%02d  %4d:%02d  %s' $((wall / 60)) $((wall % 60)) $((cpu / 60)) $((cpu % 60)) "$stage_name")")
   fi
   stage_name=
@@ -51,7 +58,7 @@ rm -rf "$results"
 mkdir -p "$results"
 
 stage "set-up: Debian packages of the Linux builds and their tests"
-scripts/setup.sh test-linux
+measured scripts/setup.sh test-linux
 # The rest (the fuzz builds' clang, MinGW-w64, Wine, Emscripten, Chromium: most of the download
 # and of the unpacking) installs in the background while the plain build compiles. It holds a
 # lock while it runs, taken here before it starts; whatever needs it waits for that lock
@@ -67,8 +74,10 @@ flock 9
   started=$SECONDS
   status=0
   scripts/setup.sh test 9>&- || status=$?
-  printf '%4d:%02d  %7s  %s\n' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)) "" \
-    "set-up: the other Debian packages (beside the plain build)" >"$set_up_times"
+  read -r -a fields </proc/$BASHPID/stat
+  cpu=$(((fields[15] + fields[16]) / ticks_per_second))
+  printf '%4d:%02d  %4d:%02d  %s\n' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)) \
+    $((cpu / 60)) $((cpu % 60)) "set-up: the other Debian packages (beside the plain build)" >"$set_up_times"
   echo "$status" >"$set_up_status"
 ) >"$set_up_log" 2>&1 </dev/null &
 set_up_pid=$!
@@ -89,8 +98,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 
 configure_and_build() {
-  cmake --preset "$1" "${@:2}"
-  cmake --build --preset "$1" -j "$jobs"
+  cmake --preset "$1" "${@:2}" && cmake --build --preset "$1" -j "$jobs"
 }
 run_tests() {
   ctest --preset "$1" -j "$jobs" --output-junit "$results/$1.xml" || true
@@ -106,15 +114,14 @@ linux_library_ready=build-win/linux-library.ready
 rm -f "$windows_log" "$windows_times" "$linux_library_ready"
 mkfifo "$linux_library_ready"
 windows_lane() {
-  stage_shell=$BASHPID
   stage_times=()
   stage_name=
   stage "Windows: waiting for the set-up (MinGW-w64, Wine)"
   wait_for_set_up
   stage "Windows: C libraries from Debian's sources (libjpeg-turbo, libexif)"
-  scripts/windows-deps.sh build-win/deps
+  measured scripts/windows-deps.sh build-win/deps
   stage "Windows: cross build (MinGW-w64)"
-  configure_and_build windows
+  measured configure_and_build windows
   stage "Windows: waiting for the plain build's picture library"
   read -r _ <"$linux_library_ready"
   stage "Windows: tests under Wine"
@@ -128,12 +135,12 @@ windows_lane() {
   }
   trap stop_windows_run EXIT
   start_x_server
-  cmake/wine-run.sh --prefix "$wine_prefix" --prepare
+  measured cmake/wine-run.sh --prefix "$wine_prefix" --prepare
   WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
   # Wine's own service processes start with the first program and live as long as the server;
   # started here, before any test, they do not count against the first test's time.
   cmake/wine-run.sh --prefix "$wine_prefix" cmd /c exit >/dev/null 2>&1 </dev/null || true
-  run_tests windows
+  measured run_tests windows
   stop_windows_run
   trap - EXIT
   end_stage
@@ -153,7 +160,6 @@ web_times=build-web/run.times
 mkdir -p build-web
 rm -f "$web_log" "$web_times"
 web_lane() {
-  stage_shell=$BASHPID
   stage_times=()
   stage_name=
   # Emscripten's compilers are not ccache's to wrap.
@@ -161,11 +167,11 @@ web_lane() {
   stage "Browser: waiting for the set-up (Emscripten, Chromium)"
   wait_for_set_up
   stage "Browser: C libraries from Debian's sources (libjpeg-turbo, libexif)"
-  scripts/web-deps.sh build-web/deps
+  measured scripts/web-deps.sh build-web/deps
   stage "Browser: build (Emscripten)"
-  configure_and_build web
+  measured configure_and_build web
   stage "Browser: tests (node, headless Chromium)"
-  run_tests web
+  measured run_tests web
   end_stage
   printf '%s\n' "${stage_times[@]}" >"$web_times"
 }
@@ -180,31 +186,31 @@ set +m
 trap 'kill -- -$windows_pid 2>/dev/null || true; kill -- -$web_pid 2>/dev/null || true; [[ -z $handover_pid ]] || kill "$handover_pid" 2>/dev/null || true; wait "$set_up_pid" 2>/dev/null || true' EXIT
 
 stage "Linux: plain build"
-configure_and_build plain
+measured configure_and_build plain
 # The writer waits in the background until the lane reads.
 echo ready >"$linux_library_ready" &
 handover_pid=$!
 
 stage "Linux: sanitizer build"
-configure_and_build asan
+measured configure_and_build asan
 stage "Linux: build without Qt"
-configure_and_build noqt
+measured configure_and_build noqt
 stage "Linux: waiting for the set-up (clang)"
 wait_for_set_up
 stage "Linux: fuzz builds"
-configure_and_build fuzz ${TAVELO_FUZZ_SECONDS:+-DTAVELO_FUZZ_SECONDS=$TAVELO_FUZZ_SECONDS}
-configure_and_build fuzz-coverage
+measured configure_and_build fuzz ${TAVELO_FUZZ_SECONDS:+-DTAVELO_FUZZ_SECONDS=$TAVELO_FUZZ_SECONDS}
+measured configure_and_build fuzz-coverage
 
 stage "Linux: tests, plain build"
-run_tests plain
+measured run_tests plain
 stage "Linux: tests, sanitizer build"
-run_tests asan
+measured run_tests asan
 stage "Linux: tests, build without Qt"
-run_tests noqt
+measured run_tests noqt
 stage "Linux: fuzzing the picture-library reader, both targets side by side"
-run_tests fuzz
+measured run_tests fuzz
 stage "Linux: what the fuzz corpus reaches of the reader"
-run_tests fuzz-coverage
+measured run_tests fuzz-coverage
 
 stage "waiting for the Windows build and its tests"
 lane_status=0
