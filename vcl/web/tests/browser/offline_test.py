@@ -117,12 +117,17 @@ class Offline(unittest.TestCase):
         # new worker fills its own cache beside the old.
         server.replaced["service-worker.js"] = worker.replace(release.encode(), b"tavelo-9.9.9-next")
         server.replaced["index.html"] = index.replace(b"<head>", b"<head>\n" + MARKER)
+        page.call("ServiceWorker.enable")
         page.open(server.page_url)
         self.assertFalse(page.evaluate("!!document.querySelector('meta[name=tavelo-release]')"))
         self.assertEqual(page.evaluate(worker_state("installing || registration.waiting", "installed", update=True)), "installed")
         self.assertEqual([name for name, files in page.evaluate(KEPT_FILES)], [release, "tavelo-9.9.9-next"])
-        # No page of the old release open: the new one takes over and the old cache goes.
+        # No page of the old release open: the new one takes over, which the browser does a
+        # moment after the page has gone, and the old cache goes.
+        waiting = [version for version, status in page.worker_versions.items() if status == "installed"]
+        self.assertEqual(len(waiting), 1, page.worker_versions)
         page.call("Page.navigate", url="about:blank")
+        page.wait_for_workers(lambda versions: versions[waiting[0]] == "activated", "the new release to take over")
         page.open(server.page_url)
         self.assertTrue(page.evaluate("!!document.querySelector('meta[name=tavelo-release]')"))
         self.assertEqual(page.evaluate(worker_state("active", "activated")), "activated")

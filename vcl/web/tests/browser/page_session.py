@@ -18,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import urllib.request
 
 import websocket
@@ -199,6 +200,7 @@ class Browser:
         self.next_id = 1
         self.console = []
         self.exceptions = []
+        self.worker_versions = {}
         self.call("Runtime.enable")
         self.call("Page.enable")
         self.set_view(width, height, scale)
@@ -288,6 +290,26 @@ class Browser:
             self.console.append((params["type"], text))
         elif method == "Runtime.exceptionThrown":
             self.exceptions.append(message["params"]["exceptionDetails"])
+        elif method == "ServiceWorker.workerVersionUpdated":
+            for version in message["params"]["versions"]:
+                self.worker_versions[version["versionId"]] = version["status"]
+
+    def wait_for_workers(self, condition, what, seconds=20):
+        """Waits until `condition` holds of the service workers' versions, {id: status}, as the
+        browser reports them (after ServiceWorker.enable); for a moment when no page is open."""
+        deadline = time.monotonic() + seconds
+        try:
+            while not condition(self.worker_versions):
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise PageError("waited %d s for %s; workers: %s" % (seconds, what, self.worker_versions))
+                self.socket.settimeout(left)
+                try:
+                    self.note_event(json.loads(self.socket.recv()))
+                except websocket.WebSocketTimeoutException:
+                    pass
+        finally:
+            self.socket.settimeout(60)
 
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page, awaited if it is a promise."""
