@@ -3,9 +3,12 @@
 #   scripts/setup.sh play         what building and playing needs
 #   scripts/setup.sh test-linux   that, plus what the Linux builds' test suites need
 #   scripts/setup.sh test         that, plus fuzzing, the Windows and the browser builds
+#   scripts/setup.sh MODE --check  installs nothing: says what is missing, status 1 if anything is
 set -euo pipefail
 
 mode=${1:-play}
+check_only=false
+[[ ${2:-} == --check ]] && check_only=true
 
 build_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-nanum
                 libgl-dev libgtest-dev libbenchmark-dev libexif-dev qt6-wayland qt6-translations-l10n)
@@ -42,6 +45,10 @@ if ((${#missing[@]} == 0)); then
   exit 0
 fi
 
+if $check_only; then
+  echo "setup: missing ${missing[*]}"
+  exit 1
+fi
 echo "setup: installing ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   as_root=(env)

@@ -64,6 +64,11 @@ measured scripts/setup.sh test-linux
 # lock while it runs, taken here before it starts; whatever needs it waits for that lock
 # (wait_for_set_up) and reads how it ended from a file. The lock is not handed on to apt's own
 # processes: a service a package starts must not keep it.
+# A user who is not root gives sudo its password here, at the terminal, and not in the
+# background job, which has none.
+if [[ $(id -u) -ne 0 ]] && ! scripts/setup.sh test --check >/dev/null && command -v sudo >/dev/null 2>&1; then
+  sudo -v
+fi
 set_up_lock=$results/set-up.lock
 set_up_log=$results/set-up.log
 set_up_status=$results/set-up.status
