@@ -139,7 +139,8 @@ class Offline(unittest.TestCase):
         server.close()
         page.open(server.page_url)
         self.assertTrue(page.evaluate("navigator.serviceWorker.controller != null"))
-        self.assertFalse(page.evaluate("navigator.onLine"))
+        # The browser tells a page it has just opened that it is offline a moment after its start.
+        page.wait_for("!navigator.onLine", "the page to see the network gone")
         play_round_one(self, page, picture)
         self.assertEqual(page.exceptions, [])
 
