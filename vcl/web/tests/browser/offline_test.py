@@ -67,6 +67,10 @@ def play_round_one(test, page, picture):
     page.wait_for_boxes(0, "Enter to answer the box")
 
 
+# A file of the site that the release does not keep, asked of the server past every cache.
+FETCH_UNKEPT_FILE = "fetch('service-worker.js?' + Date.now(), {cache: 'no-store'}).then((r) => r.ok, () => false)"
+
+
 class Offline(unittest.TestCase):
     site = None
 
@@ -133,14 +137,18 @@ class Offline(unittest.TestCase):
         self.assertEqual(page.evaluate(worker_state("active", "activated")), "activated")
         self.assertEqual(page.evaluate(KEPT_FILES), [["tavelo-9.9.9-next", sorted(KEPT)]])
 
+        self.assertTrue(page.evaluate(FETCH_UNKEPT_FILE))
+
         # Offline, with the server gone too: the page, the code and the pictures come from the
         # browser, and round 1 plays to its end.
         page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
         server.close()
         page.open(server.page_url)
         self.assertTrue(page.evaluate("navigator.serviceWorker.controller != null"))
-        # The browser tells a page it has just opened that it is offline a moment after its start.
-        page.wait_for("!navigator.onLine", "the page to see the network gone")
+        # Nothing comes from the network: the worker's own script, which the release does not
+        # keep, cannot be had (it could a moment ago). The page's navigator.onLine is not asked:
+        # a page just opened is not always told that the emulated network is gone.
+        self.assertFalse(page.evaluate(FETCH_UNKEPT_FILE))
         play_round_one(self, page, picture)
         self.assertEqual(page.exceptions, [])
 
