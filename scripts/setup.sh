@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and only those that are missing.
 #   scripts/setup.sh play         what building and playing needs
-#   scripts/setup.sh test-linux   that, plus what the Linux builds' test suites need
-#   scripts/setup.sh test         that, plus fuzzing, the Windows and the browser builds
+#   scripts/setup.sh test-linux   that, plus what the plain and Qt-free builds' test suites need
+#   scripts/setup.sh test         that, plus clang (the sanitizer and fuzz builds), the Windows and
+#                                 the browser builds
 #   scripts/setup.sh MODE --check  installs nothing: says what is missing, status 1 if anything is
 set -euo pipefail
 
@@ -15,7 +16,7 @@ build_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugi
 linux_test_packages=(ccache xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3-pefile cpp
                      appstream desktop-file-utils lintian dpkg-dev file fakeroot
                      weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
-other_test_packages=(# the fuzz builds
+other_test_packages=(# the sanitizer and fuzz builds
                      clang libclang-rt-dev llvm
                      # the Windows cross build, its C libraries built from Debian's sources, Wine to test it
                      g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nasm wine64

@@ -196,12 +196,12 @@ measured configure_and_build plain
 echo ready >"$linux_library_ready" &
 handover_pid=$!
 
-stage "Linux: sanitizer build"
-measured configure_and_build asan
 stage "Linux: build without Qt"
 measured configure_and_build noqt
 stage "Linux: waiting for the set-up (clang)"
 wait_for_set_up
+stage "Linux: sanitizer build (clang)"
+measured configure_and_build asan
 stage "Linux: fuzz builds"
 measured configure_and_build fuzz ${TAVELO_FUZZ_SECONDS:+-DTAVELO_FUZZ_SECONDS=$TAVELO_FUZZ_SECONDS}
 measured configure_and_build fuzz-coverage

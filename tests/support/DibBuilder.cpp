@@ -1,6 +1,7 @@
 // Writes a DIB the way the format lays it out: header, masks, colour table, padded rows.
 #include "tests/support/DibBuilder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -51,8 +52,13 @@ std::vector<std::uint8_t> BuildDib(const DibRecipe& recipe)
     for (std::size_t y = 0; y < rows; ++y) {
         const std::size_t stored = recipe.Height < 0 ? y : rows - 1 - y;
         const std::size_t row = pixels + stored * stride;
+        if (recipe.Every && y > 0) {   // every row is the first one again
+            const std::size_t first = pixels + (recipe.Height < 0 ? 0 : rows - 1) * stride;
+            std::copy_n(out.begin() + static_cast<std::ptrdiff_t>(first), stride, out.begin() + static_cast<std::ptrdiff_t>(row));
+            continue;
+        }
         for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t value = recipe.Stored.at(y * width + x);
+            const std::uint32_t value = recipe.Every ? *recipe.Every : recipe.Stored.at(y * width + x);
             if (bits < 8) {
                 const std::size_t bit = x * bits;
                 out[row + bit / 8] |= static_cast<std::uint8_t>(value << (8 - bits - bit % 8));

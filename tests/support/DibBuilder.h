@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct DibRecipe {
@@ -16,6 +17,8 @@ struct DibRecipe {
     std::uint32_t ColoursUsed = 0;      // written into the header as given
     // One stored value per pixel, top row first: a palette index, a 16- or 32-bit word, or 0xRRGGBB at 24 bits.
     std::vector<std::uint32_t> Stored;
+    // Set instead of Stored: every pixel stores this value (a bitmap too large to list pixel by pixel).
+    std::optional<std::uint32_t> Every;
 };
 
 std::vector<std::uint8_t> BuildDib(const DibRecipe& recipe);

@@ -220,7 +220,7 @@ std::vector<std::uint8_t> OneBitDib(std::int32_t width, std::int32_t height)
     recipe.Width = width;
     recipe.Height = height;
     recipe.Palette = {0x000000, 0xFFFFFF};
-    recipe.Stored.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::abs(height)), 1);
+    recipe.Every = 1;
     return BuildDib(recipe);
 }
 
