@@ -167,8 +167,11 @@ rm -f "$web_log" "$web_times"
 web_lane() {
   stage_times=()
   stage_name=
-  # Emscripten's compilers are not ccache's to wrap.
+  # Emscripten's compilers are not ccache's to wrap. They are Python programs, each run once per
+  # file: Debian's own interpreter starts them in half the time of a version manager's shim
+  # earlier on PATH.
   unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
+  [[ ! -x /usr/bin/python3 ]] || export EMSDK_PYTHON=/usr/bin/python3
   stage "Browser: waiting for the set-up (Emscripten, Chromium)"
   wait_for_set_up
   stage "Browser: C libraries from Debian's sources (libjpeg-turbo, libexif)"

@@ -18,6 +18,9 @@ fi
 # Emscripten's tools run under node, which finds their modules where Debian puts them only when
 # told.
 export NODE_PATH=/usr/share/nodejs
+# Emscripten's compiler is a Python program run once per file: Debian's own interpreter starts it
+# in half the time of a version manager's shim earlier on PATH.
+[[ ! -x /usr/bin/python3 ]] || export EMSDK_PYTHON=/usr/bin/python3
 # Configure checks run their test programs under node, without the global fetch() that breaks
 # 3.1.6's loader.
 source "$project/scripts/c-libraries.sh"
