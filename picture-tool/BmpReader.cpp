@@ -56,10 +56,15 @@ void DecodeBmpRows(ByteSource& file, RowSink& sink)
     for (int y = 0; y < height; ++y) {
         file.Read(FileHeaderSize + decoder->StoredRowOffset(y), stored.size(), stored.data());
         decoder->DecodeRow(stored.data(), pixels.data());
-        for (std::size_t x = 0; x < pixels.size(); ++x) {
-            rgb[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
-            rgb[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
-            rgb[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
+        // Through plain pointers: a byte written may alias anything, the vectors' own fields too,
+        // which would be read again after every byte.
+        const std::uint32_t* pixel = pixels.data();
+        std::uint8_t* out = rgb.data();
+        for (std::size_t x = 0, count = pixels.size(); x < count; ++x) {
+            const std::uint32_t value = pixel[x];
+            out[3 * x] = static_cast<std::uint8_t>(value >> 16);
+            out[3 * x + 1] = static_cast<std::uint8_t>(value >> 8);
+            out[3 * x + 2] = static_cast<std::uint8_t>(value);
         }
         sink.Row(rgb.data());
     }

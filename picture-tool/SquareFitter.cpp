@@ -24,18 +24,28 @@ void SquareFitter::Row(const std::uint8_t* rgb)
 {
     const int y = next_++;
     if (y < square_.Top || y >= square_.Top + square_.Side) return;
-    std::fill(wide_.begin(), wide_.end(), 0.0);
     const std::uint8_t* left = rgb + static_cast<std::size_t>(square_.Left) * 3;
+    // Each sum in registers, from zero, tap by tap: the same additions in the same order as
+    // adding into the row in memory, without a store and a load for each.
     for (int x = 0; x < side_; ++x) {
-        double* out = &wide_[static_cast<std::size_t>(x) * 3];
+        double red = 0.0, green = 0.0, blue = 0.0;
         for (const Tap& t : across_[x]) {
             const std::uint8_t* p = left + static_cast<std::size_t>(t.Source) * 3;
-            for (int c = 0; c < 3; ++c) out[c] += t.Weight * p[c];
+            red += t.Weight * p[0];
+            green += t.Weight * p[1];
+            blue += t.Weight * p[2];
         }
+        double* out = &wide_[static_cast<std::size_t>(x) * 3];
+        out[0] = red;
+        out[1] = green;
+        out[2] = blue;
     }
+    const double* wide = wide_.data();
+    const std::size_t count = wide_.size();
     for (const Share& s : down_[y - square_.Top]) {
         double* out = &sums_[static_cast<std::size_t>(s.Output) * side_ * 3];
-        for (std::size_t i = 0; i < wide_.size(); ++i) out[i] += s.Weight * wide_[i];
+        const double weight = s.Weight;
+        for (std::size_t i = 0; i < count; ++i) out[i] += weight * wide[i];
     }
 }
 

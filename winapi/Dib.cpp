@@ -1,6 +1,7 @@
 // Turns the pixel rows of a checked bitmap layout into 0xFFRRGGBB pixels, top row first.
 #include "winapi/Dib.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -53,32 +54,47 @@ void DibRowDecoder::DecodeRow(const std::uint8_t* row, std::uint32_t* out) const
 {
     const auto width = static_cast<std::size_t>(layout_.Width);
     const int bits = layout_.BitCount;
-    for (std::size_t x = 0; x < width; ++x) {
-        switch (bits) {
-        case 1:
-        case 4:
-        case 8: {
+    // The depth is the row's, not the pixel's: one loop per depth, chosen once.
+    switch (bits) {
+    case 1: {
+        // Eight pixels a byte, the leftmost in the highest bit.
+        const std::uint32_t* palette = palette_.data();
+        for (std::size_t x = 0; x < width; x += 8) {
+            const unsigned byte = row[x / 8];
+            const std::size_t count = std::min<std::size_t>(8, width - x);
+            for (std::size_t k = 0; k < count; ++k) out[x + k] = palette[(byte >> (7 - k)) & 1u];
+        }
+        return;
+    }
+    case 4:
+    case 8: {
+        const std::uint32_t* palette = palette_.data();
+        const unsigned mask = (1u << bits) - 1;
+        for (std::size_t x = 0; x < width; ++x) {
             // The leftmost pixel sits in the byte's highest bits.
             const std::size_t bit = x * static_cast<std::size_t>(bits);
             const unsigned shift = 8 - static_cast<unsigned>(bits) - static_cast<unsigned>(bit % 8);
-            out[x] = palette_[(row[bit / 8] >> shift) & ((1u << bits) - 1)];
-            break;
+            out[x] = palette[(row[bit / 8] >> shift) & mask];
         }
-        case 16: {
+        return;
+    }
+    case 16:
+        for (std::size_t x = 0; x < width; ++x) {
             const std::uint32_t pixel = row[2 * x] | std::uint32_t{row[2 * x + 1]} << 8;
             out[x] = Opaque | red_(pixel) << 16 | green_(pixel) << 8 | blue_(pixel);
-            break;
         }
-        case 24:
+        return;
+    case 24:
+        for (std::size_t x = 0; x < width; ++x)
             out[x] = Opaque | std::uint32_t{row[3 * x + 2]} << 16 | std::uint32_t{row[3 * x + 1]} << 8 | row[3 * x];
-            break;
-        default: {
+        return;
+    default:
+        for (std::size_t x = 0; x < width; ++x) {
             const std::uint8_t* p = row + 4 * x;
             const std::uint32_t pixel = p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
             out[x] = Opaque | red_(pixel) << 16 | green_(pixel) << 8 | blue_(pixel);
-            break;
         }
-        }
+        return;
     }
 }
 
