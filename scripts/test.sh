@@ -51,6 +51,11 @@ end_stage() {
   stage_name=
 }
 
+# How busy the machine's processors were over the run, every process counted (the Wine and X
+# servers, the browsers' processes, apt), from /proc/stat's ticks: user, nice, system, irq, softirq, steal.
+busy_ticks() { awk '/^cpu /{print $2 + $3 + $4 + $7 + $8 + $9}' /proc/stat; }
+run_busy_at_start=$(busy_ticks)
+
 # A failing test does not stop the run: every suite reports, and the counts decide at the end,
 # read from each suite's JUnit file in one folder of this run's own.
 results=$PWD/build-results
@@ -256,6 +261,9 @@ echo "== each stage's wall time and processor time (the Windows and browser stag
 echo "   wall    CPU    stage"
 printf '%s\n' "${stage_times[@]}"
 echo "   total $((SECONDS / 60)):$(printf '%02d' $((SECONDS % 60)))"
+busy=$((($(busy_ticks) - run_busy_at_start) / ticks_per_second))
+echo "   the machine's $jobs processors were busy $((busy / 60)):$(printf '%02d' $((busy % 60))) in all," \
+     "$((100 * busy / (jobs * (SECONDS > 0 ? SECONDS : 1))))% of the run (every process, also those no stage counts)"
 echo
 suites=()
 for preset in plain asan noqt fuzz fuzz-coverage windows web; do suites+=("$preset=$results/$preset.xml"); done
