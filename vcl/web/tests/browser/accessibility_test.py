@@ -83,8 +83,7 @@ class Accessibility(unittest.TestCase):
             self.assertEqual((clock["value"], clock["properties"].get("valuemax")), (7, 300))
 
         with self.subTest(moment="a box open"):
-            page.click_at(PREVIEW, 50, 50, click_count=1)
-            page.click_at(PREVIEW, 50, 50, click_count=2)
+            page.double_click_at(PREVIEW, 50, 50)
             page.wait_for_boxes(1, "the preview's box")
             nodes = shown_nodes(page)
             box = self.find(nodes, "dialog", "tavelo")

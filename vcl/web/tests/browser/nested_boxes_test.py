@@ -42,8 +42,7 @@ class NestedBoxes(unittest.TestCase):
                 page.click(START)
                 page.wait_for("document.querySelector(%r).disabled" % START, "Start to be pressed")
                 if hands == "mouse":
-                    page.click_at(PREVIEW, 50, 50, click_count=1)
-                    page.click_at(PREVIEW, 50, 50, click_count=2)
+                    page.double_click_at(PREVIEW, 50, 50)
                 else:
                     page.tap_at(PREVIEW, 50, 50)
                     page.tap_at(PREVIEW, 54, 47)

@@ -357,15 +357,25 @@ class Browser:
             return [box.left + (%d + 0.5) * box.width / width, box.top + (%d + 0.5) * box.height / height];
         })()""" % (json.dumps(selector), x, y))
 
-    def mouse(self, kind, point, button="left", click_count=1):
+    def mouse(self, kind, point, button="left", click_count=1, at=None):
+        stamp = {} if at is None else {"timestamp": at}
         self.call("Input.dispatchMouseEvent", type=kind, x=point[0], y=point[1], button=button,
-                  buttons=1 if kind == "mousePressed" else 0, clickCount=click_count)
+                  buttons=1 if kind == "mousePressed" else 0, clickCount=click_count, **stamp)
 
-    def click_at(self, selector, x, y, button="left", click_count=1):
+    def click_at(self, selector, x, y, button="left", click_count=1, at=None):
+        """A click on layout pixel (x, y) of an element; `at`, if given, is when it happened
+        (seconds since the epoch), which the page sees as the events' time."""
         point = self.viewport_point(selector, x, y)
-        self.mouse("mouseMoved", point, button="none")
-        self.mouse("mousePressed", point, button, click_count)
-        self.mouse("mouseReleased", point, button, click_count)
+        self.mouse("mouseMoved", point, button="none", at=at)
+        self.mouse("mousePressed", point, button, click_count, at=at)
+        self.mouse("mouseReleased", point, button, click_count, at=None if at is None else at + 0.02)
+
+    def double_click_at(self, selector, x, y):
+        """Two clicks a tenth of a second apart by their own time, however late a loaded
+        machine delivers the second."""
+        at = time.time()
+        self.click_at(selector, x, y, click_count=1, at=at)
+        self.click_at(selector, x, y, click_count=2, at=at + 0.1)
 
     def tap_at(self, selector, x, y):
         """A finger's tap on layout pixel (x, y) of an element (the page sees touch pointers)."""

@@ -116,8 +116,7 @@ class PageWindow(unittest.TestCase):
         # The game's message: Enter and Escape both press its one button.
         for key in ("Enter", "Escape"):
             with self.subTest(key=key):
-                page.click_at("canvas[aria-label='완성 그림']", 50, 50, click_count=1)
-                page.click_at("canvas[aria-label='완성 그림']", 50, 50, click_count=2)
+                page.double_click_at("canvas[aria-label='완성 그림']", 50, 50)
                 page.wait_for_boxes(1, "the preview's box")
                 page.key(key)
                 page.wait_for_boxes(0, "%s to answer the box" % key)
