@@ -5,7 +5,6 @@
 #include "tests/support/ModalBox.h"
 #include "vcl/Platform.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,9 +18,16 @@ struct Step {
     std::function<bool(const std::optional<ShownBox>& top)> Act;  // false: not there yet
 };
 
+// How long a step is waited for, counted in polls and not in seconds: the poll runs only when the
+// loop does, so a loaded machine, which turns the loop less often, waits the longer. The longest
+// step, the clock's last 20 ticks, takes at most about 10 polls a tick (the poll is due every
+// millisecond, the game's clock every 10); one that never comes fails in about 2 s on Qt, 8 in a
+// page and 20 under Win32, whose clocks turn at most every 1, 4 and 10 ms.
+constexpr int PollsForAStep = 2000;
+
 // Runs the steps from a polling clock of the backend, which keeps firing inside every nested
-// loop. A step that does not come within the deadline fails the test, and every box is then
-// closed so that the loops unwind instead of hanging.
+// loop. A step that does not come within PollsForAStep polls fails the test, and every box is
+// then closed so that the loops unwind instead of hanging.
 class Player {
 public:
     explicit Player(std::vector<Step> steps)
@@ -42,7 +48,8 @@ private:
         if (Done()) return poll_->Stop();
         if (steps_[next_].Act(top)) {
             ++next_;
-        } else if (std::chrono::steady_clock::now() > deadline_) {
+            polls_ = 0;
+        } else if (++polls_ > PollsForAStep) {
             ADD_FAILURE() << "gave up waiting for " << steps_[next_].WaitingFor;
             givenUp_ = true;
         }
@@ -51,7 +58,7 @@ private:
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     bool givenUp_ = false;
-    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int polls_ = 0;  // since the last step
     std::unique_ptr<NativeTimer> poll_;
 };
 

@@ -184,10 +184,15 @@ void GameWindowTest::TearDown() { DestroyGameWindow(); }
 
 bool RunLoopUntilItEnds(std::function<void()> first)
 {
-    // The backend's own clocks, so that both fire from the loop the program runs.
+    // The backend's own clocks, so that both fire from the loop the program runs. The watchdog
+    // counts the loop's turns, not seconds: a loaded machine turns the loop less often, and
+    // waits the longer for it to end.
+    constexpr int turnsToEnd = 2000;
     bool gaveUp = false;
+    int turns = 0;
     std::unique_ptr<NativeTimer> watchdog, start;
     watchdog = CurrentPlatform().CreateTimer([&] {
+        if (++turns < turnsToEnd) return;
         watchdog->Stop();
         gaveUp = true;
         Application->Terminate();
@@ -196,7 +201,7 @@ bool RunLoopUntilItEnds(std::function<void()> first)
         start->Stop();
         first();
     });
-    watchdog->Start(5000);
+    watchdog->Start(1);
     start->Start(1);
     Application->Run();
     return !gaveUp;

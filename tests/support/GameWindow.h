@@ -39,7 +39,9 @@ void ResetProcessState();
 void CreateGameWindow();
 void DestroyGameWindow();
 // Runs the application's loop with `first` as its first step, as the program's entry does, until
-// the loop ends; after five seconds a watchdog ends it instead. True when the loop ended by itself.
+// the loop ends; after 2000 turns of a clock due every millisecond (2 s on a quiet machine, longer
+// on a loaded one or a backend with a coarser clock) a watchdog ends it instead. True when the
+// loop ended by itself.
 bool RunLoopUntilItEnds(std::function<void()> first);
 
 // A press and release of Start, or of Exit, through the window system as a player's click arrives.

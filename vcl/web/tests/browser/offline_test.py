@@ -25,7 +25,8 @@ MARKER = b'<meta name="tavelo-release" content="next">'
 KEPT = ["index.html", "tavelo.css", "tavelo.js", "tavelo.wasm", "redo_dll.dll", "tavelo.png",
         "tavelo-192.png", "tavelo-512.png", "manifest.webmanifest", "tavelo-packer.js", "tavelo-packer.wasm"]
 
-# The state a worker of the registration reaches (or "redundant", if it fails), once it does.
+# The state a worker of the registration reaches (or "redundant", if it fails), once it does: a
+# promise, for Browser.settled.
 # `ready` waits for the first visit's registration, which the page makes once the game started;
 # `update` asks the server for the worker's file, as the browser does now and then by itself.
 def worker_state(which, state, update=False):
@@ -113,8 +114,7 @@ class Offline(unittest.TestCase):
 
         # The first visit installs the release.
         page.open(server.page_url)
-        self.assertEqual(page.evaluate(worker_state("active", "activated")),
-                         "activated")
+        self.assertEqual(page.settled(worker_state("active", "activated"), "the first release's worker"), "activated")
         self.assertEqual(page.evaluate(KEPT_FILES), [[release, sorted(KEPT)]])
 
         # A new release on the server: the page seen is still the old one's, whole, while the
@@ -124,7 +124,8 @@ class Offline(unittest.TestCase):
         page.call("ServiceWorker.enable")
         page.open(server.page_url)
         self.assertFalse(page.evaluate("!!document.querySelector('meta[name=tavelo-release]')"))
-        self.assertEqual(page.evaluate(worker_state("installing || registration.waiting", "installed", update=True)), "installed")
+        self.assertEqual(page.settled(worker_state("installing || registration.waiting", "installed", update=True),
+                                      "the new release's worker to install"), "installed")
         self.assertEqual([name for name, files in page.evaluate(KEPT_FILES)], [release, "tavelo-9.9.9-next"])
         # No page of the old release open: the new one takes over, which the browser does a
         # moment after the page has gone, and the old cache goes.
@@ -134,7 +135,7 @@ class Offline(unittest.TestCase):
         page.wait_for_workers(lambda versions: versions[waiting[0]] == "activated", "the new release to take over")
         page.open(server.page_url)
         self.assertTrue(page.evaluate("!!document.querySelector('meta[name=tavelo-release]')"))
-        self.assertEqual(page.evaluate(worker_state("active", "activated")), "activated")
+        self.assertEqual(page.settled(worker_state("active", "activated"), "the new release's worker"), "activated")
         self.assertEqual(page.evaluate(KEPT_FILES), [["tavelo-9.9.9-next", sorted(KEPT)]])
 
         self.assertTrue(page.evaluate(FETCH_UNKEPT_FILE))

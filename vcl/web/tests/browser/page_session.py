@@ -3,7 +3,8 @@
 A test serves the site folder from a server of its own on 127.0.0.1 (under a path of some depth,
 so that every address the page uses must be relative), starts Chromium on it and talks to the
 page's target through one WebSocket (python3-websocket). Waiting is done by the page: a condition
-is polled there, frame by frame, until it holds or a time limit passes; nothing here sleeps.
+is polled there, frame by frame, until it holds or the page has drawn so many frames; nothing
+here sleeps, and no wait is counted in seconds.
 """
 
 import base64
@@ -24,6 +25,17 @@ import urllib.request
 import websocket
 
 SITE_PATH = "/games/tavelo/"
+
+# How long a wait lasts, in the page's animation frames: a frame comes only when the page is free
+# to draw one, so a page that is busy uses up none of its wait, and a loaded machine, on which
+# the page draws fewer frames a second, waits the longer. Half a minute on a quiet machine (60
+# frames a second), for something that never comes.
+WAIT_FRAMES = 1800
+# A wait is asked of the page this many frames at a time, so that no one call outlasts the
+# socket's time limit, which is left for a page that stops drawing frames at all.
+FRAMES_A_CALL = 60
+# A promise that settles after `count` animation frames.
+AFTER_FRAMES = "new Promise((resolve) => { let left = %d; const next = () => --left < 0 ? resolve() : requestAnimationFrame(next); next(); })"
 
 # A clock the test drives: the page's setInterval replaced before any of its scripts runs, so
 # the game's one-second clock steps only when the test says. Each step fires every running
@@ -294,22 +306,17 @@ class Browser:
             for version in message["params"]["versions"]:
                 self.worker_versions[version["versionId"]] = version["status"]
 
-    def wait_for_workers(self, condition, what, seconds=20):
+    def wait_for_workers(self, condition, what, frames=WAIT_FRAMES):
         """Waits until `condition` holds of the service workers' versions, {id: status}, as the
-        browser reports them (after ServiceWorker.enable); for a moment when no page is open."""
-        deadline = time.monotonic() + seconds
-        try:
-            while not condition(self.worker_versions):
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    raise PageError("waited %d s for %s; workers: %s" % (seconds, what, self.worker_versions))
-                self.socket.settimeout(left)
-                try:
-                    self.note_event(json.loads(self.socket.recv()))
-                except websocket.WebSocketTimeoutException:
-                    pass
-        finally:
-            self.socket.settimeout(60)
+        browser reports them (after ServiceWorker.enable); for a moment when no page of the site
+        is open, counted in the frames of the page that is (about:blank)."""
+        waited = 0
+        while not condition(self.worker_versions):
+            if waited >= frames:
+                raise PageError("waited %d frames for %s; workers: %s" % (frames, what, self.worker_versions))
+            # The browser's reports come in while the page's frames go by.
+            self.evaluate(AFTER_FRAMES % FRAMES_A_CALL)
+            waited += FRAMES_A_CALL
 
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page, awaited if it is a promise."""
@@ -319,19 +326,38 @@ class Browser:
             raise PageError("%s\n%s" % (expression, details.get("exception", {}).get("description", details)))
         return result["result"].get("value")
 
-    def wait_for(self, condition, what, seconds=20):
-        """Waits until the JavaScript expression `condition` is true in the page."""
+    def wait_for(self, condition, what, frames=WAIT_FRAMES):
+        """Waits until the JavaScript expression `condition` is true in the page: polled once a
+        frame, for `frames` frames at most."""
         script = """new Promise((resolve) => {
-            const limit = performance.now() + %d;
+            let left = %d;
             const poll = () => {
               let value = false;
               try { value = !!(%s); } catch (e) {}
-              if (value || performance.now() > limit) resolve(value); else requestAnimationFrame(poll);
+              if (value || --left < 0) resolve(value); else requestAnimationFrame(poll);
             };
             poll();
-        })""" % (seconds * 1000, condition)
-        if not self.evaluate(script):
-            raise PageError("waited %d s for %s; console: %s" % (seconds, what, self.console))
+        })"""
+        waited = 0
+        while waited < frames:
+            count = min(FRAMES_A_CALL, frames - waited)
+            if self.evaluate(script % (count, condition)):
+                return
+            waited += count
+        raise PageError("waited %d frames for %s; console: %s" % (frames, what, self.console))
+
+    def settled(self, promise, what, frames=WAIT_FRAMES):
+        """The value of a JavaScript promise, waited for as wait_for waits (a promise left to
+        the socket's time limit would be waited for in seconds)."""
+        slot = "taveloSettled%d" % self.next_id
+        self.evaluate("""window.%s = null; Promise.resolve(%s).then((value) => { window.%s = {value: value}; },
+                                                                  (error) => { window.%s = {error: String(error)}; }), 0"""
+                      % (slot, promise, slot, slot))
+        self.wait_for("window.%s" % slot, what, frames)
+        outcome = self.evaluate("window.%s" % slot)
+        if "error" in outcome:
+            raise PageError("%s: %s" % (what, outcome["error"]))
+        return outcome.get("value")
 
     def open(self, url):
         """Opens the page and waits until the game's window is on it."""

@@ -31,7 +31,7 @@ class PageWeight(unittest.TestCase):
         self.addCleanup(server.close)
         with page_session.Browser(page_session.chromium_from_environment()) as page:
             page.open(server.page_url)
-            self.assertEqual(page.evaluate(WORKER_ACTIVE), "activated")
+            self.assertEqual(page.settled(WORKER_ACTIVE, "the site to be kept for offline play"), "activated")
             self.assertEqual(page.exceptions, [])
         sent = list(server.sent)
         total = sum(size for _, _, size in sent)
