@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,13 +72,23 @@ POINT DevicePoint(HWND window, Point at)
     return {MulDiv(at.X, dpi, 96), MulDiv(at.Y, dpi, 96)};
 }
 
+BOOL CALLBACK ListWindow(HWND window, LPARAM list)
+{
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
 // The window the system gives the mouse at this screen point, among this thread's windows: the
 // top one there, none when that one is disabled (a modal box disables its owner), and in it the
 // deepest child there that is shown and enabled. Other programs' windows do not count: a test
-// running beside this one may show its window at the same place.
+// running beside this one may show its window at the same place. The desktop's windows are
+// listed in their order at once: walked one at a time (GW_HWNDNEXT), the walk ends early when
+// such a test closes the window it stands on, and this thread's window below is never reached.
 HWND WindowAt(POINT onScreen)
 {
-    for (HWND top = GetTopWindow(nullptr); top; top = GetWindow(top, GW_HWNDNEXT)) {
+    std::vector<HWND> tops;
+    EnumWindows(ListWindow, reinterpret_cast<LPARAM>(&tops));
+    for (const HWND top : tops) {
         RECT frame{};
         if (GetWindowThreadProcessId(top, nullptr) != GetCurrentThreadId() || !IsWindowVisible(top) ||
             !GetWindowRect(top, &frame) || !PtInRect(&frame, onScreen))

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,10 +109,19 @@ void ShownBox::Dismiss() const
         if (const HWND button = ButtonFor(box, answer)) return Click(box, button);
 }
 
+static BOOL CALLBACK ListWindow(HWND window, LPARAM list)
+{
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
 std::optional<ShownBox> TopBox()
 {
-    // Top-level windows in z-order, the top first.
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+    // Top-level windows in z-order, the top first, listed at once: a walk a window at a time
+    // (GW_HWNDNEXT) ends early when a test running beside this one closes the window it stands on.
+    std::vector<HWND> tops;
+    EnumWindows(ListWindow, reinterpret_cast<LPARAM>(&tops));
+    for (const HWND window : tops)
         if (IsShownBoxOfThisThread(window)) return ShownBox(window);
     return std::nullopt;
 }
