@@ -38,12 +38,8 @@ var TaveloPictures = (function() {
   }
 
   // A browser that has never kept the player's pictures has no database to open: none is made
-  // for a first visit. The page asked for the list as it was read (index.html); null: the list
-  // could not be had, and nothing kept is read.
-  var listed = window.taveloEarly && taveloEarly.databases ||
-               (window.indexedDB && indexedDB.databases ? indexedDB.databases() : null);
-  var never = listed ? listed.then(function(found) {
-    if (!found) throw new Error("the browser's databases are not listed");
+  // for a first visit.
+  var never = window.indexedDB && indexedDB.databases ? indexedDB.databases().then(function(found) {
     return !found.some(function(database) { return database.name == "tavelo"; });
   }) : Promise.resolve(!window.indexedDB);
   var kept = never.then(function(none) {

@@ -84,22 +84,3 @@ Module["taveloLibrary"] = (function() {
 })();
 // The program's standard error is the console's: one line each.
 Module["printErr"] = function(text) { console.error(text); };
-// The program as the page began to compile it while it was read (index.html), so the compile
-// does not wait for this script; compiled from its bytes where that failed (a server that sends
-// .wasm under another type). A page without that start (the test pages) loads it as usual.
-if (window.taveloEarly && taveloEarly.program) {
-  Module["instantiateWasm"] = function(imports, receive) {
-    taveloEarly.program.then(function(program) {
-      return program || fetch(locateFile("tavelo.wasm"), {credentials: "same-origin"}).then(function(response) {
-        if (!response.ok) throw new Error("tavelo.wasm: " + response.status);
-        return response.arrayBuffer();
-      }).then(function(bytes) { return WebAssembly.compile(bytes); });
-    }).then(function(program) {
-      return WebAssembly.instantiate(program, imports).then(function(instance) { receive(instance, program); });
-    }).catch(function(reason) {
-      err("tavelo.wasm: " + reason);
-      abort(reason);
-    });
-    return {};
-  };
-}
