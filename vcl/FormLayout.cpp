@@ -110,7 +110,12 @@ private:
             while (end < text_.size() && std::isdigit(static_cast<unsigned char>(text_[end]))) ++end;
             const String digits = text_.substr(at_, end - at_);
             if (digits == "-" || digits.size() > 12) Fail("bad number " + digits);
-            integer_ = std::stoll(digits);
+            // At most twelve characters, a sign and digits: the value always fits, and reading it
+            // needs no library call (which in the browser goes through the page's script).
+            long long value = 0;
+            for (const char digit : digits)
+                if (digit != '-') value = value * 10 + (digit - '0');
+            integer_ = digits[0] == '-' ? -value : value;
             at_ = end;
             token_ = Token::Integer;
         } else if (c == '\'') {

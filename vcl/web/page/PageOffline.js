@@ -2,7 +2,10 @@
 // picture library has come: by then the browser holds every file of the site from this visit,
 // and the worker's precache only asks the server whether they changed.
 // It waits for the window's first frame, which it does not hold up.
+// A hook the page's host set before is kept.
+var taveloHostInitialized = Module["onRuntimeInitialized"];
 Module["onRuntimeInitialized"] = function() {
+  if (taveloHostInitialized) taveloHostInitialized();
   if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
   Module["taveloLibrary"].whenArrived(function() {
     requestAnimationFrame(function() {
