@@ -25,15 +25,6 @@ MARKER = b'<meta name="tavelo-release" content="next">'
 KEPT = ["index.html", "tavelo.css", "tavelo.js", "tavelo.wasm", "redo_dll.dll", "tavelo.png",
         "tavelo-192.png", "tavelo-512.png", "manifest.webmanifest", "tavelo-packer.js", "tavelo-packer.wasm"]
 
-# Whether the window's first frame was on the screen when the page named its manifest.
-MANIFEST_NAMED = """
-new MutationObserver((changes, observer) => {
-  if (!document.querySelector("link[rel='manifest']")) return;
-  observer.disconnect();
-  window.taveloManifestAfterPaint = performance.getEntriesByName("first-contentful-paint").length > 0;
-}).observe(document, {childList: true, subtree: true});
-"""
-
 # The state a worker of the registration reaches (or "redundant", if it fails), once it does: a
 # promise, for Browser.settled.
 # `ready` waits for the first visit's registration, which the page makes once the game started;
@@ -98,15 +89,17 @@ class Offline(unittest.TestCase):
             self.assertEqual(icon["sizes"], "%dx%d" % (width, height))
             sizes[width] = height
         self.assertEqual(sizes, {192: 192, 512: 512})
-        # The browser reads it from the page as it would to install the site; the page names it
-        # once the window's first frame is on the screen, not as it loads.
+        # The browser reads it from the page as it would to install the site. The page itself
+        # names it once its window's first frame is on the screen (or half a second after its
+        # start, if that comes first), not in the file as it loads, where the browser would fetch
+        # and decode the icons while the game starts.
+        with open(os.path.join(self.site, "index.html"), "rb") as file:
+            self.assertNotIn(b'rel="manifest"', file.read())
         server = page_session.SiteServer(self.site)
         self.addCleanup(server.close)
         with page_session.Browser(page_session.chromium_from_environment(), test_clock=True) as page:
-            page.call("Page.addScriptToEvaluateOnNewDocument", source=MANIFEST_NAMED)
             page.open(server.page_url)
-            page.wait_for("'taveloManifestAfterPaint' in window", "the page to name its manifest")
-            self.assertTrue(page.evaluate("window.taveloManifestAfterPaint"), "the manifest was named before the first frame")
+            page.wait_for("document.querySelector(\"link[rel='manifest']\")", "the page to name its manifest")
             shown = page.call("Page.getAppManifest")
             self.assertEqual(shown.get("errors"), [])
             self.assertTrue(shown["url"].endswith(page_session.SITE_PATH + "manifest.webmanifest"), shown["url"])
