@@ -75,24 +75,31 @@ play_installed() {  # program what [player]: "player" expects the player's set, 
   [[ "$WIDTH" == 448 && "$HEIGHT" == 323 ]] || fail "$what: window is ${WIDTH}x${HEIGHT}, not 448x323"
 
   # Start (Button1 at 328,291, 56 x 25). Round 1's deal leaves the top-left cell empty (white)
-  # and the cell right of it showing part of the picture.
+  # and the cell right of it showing part of the picture. The screen is read until the deal is
+  # on it: a loaded machine draws it later, and a fixed pause would then read the board before.
   xdotool mousemove $((win_x + 356)) $((win_y + 303)) click 1
-  sleep 1.5
-  import -window root "$work/shot.png"
+  local mean spread r g b want=${player_colours[0]} dealt=false
+  for _ in $(seq 60); do
+    sleep 0.5
+    import -window root "$work/shot.png"
+    if [[ $expect == player ]]; then
+      read -r r g b spread <<<"$(region_colour 122 21 80)"
+      [[ "$r $g $b" == "$want" ]] && awk -v s="$spread" 'BEGIN { exit !(s < 0.01) }' && dealt=true
+    else
+      read -r mean spread <<<"$(region 122 21 80)"
+      awk -v s="$spread" 'BEGIN { exit !(s > 0.03) }' && dealt=true
+    fi
+    $dealt && break
+  done
+  if ! $dealt; then
+    [[ $expect == player ]] &&
+      fail "$what: the tile next to the empty cell is rgb($r $g $b) with spread $spread, not the player's first picture rgb($want)"
+    fail "$what: no picture in the tile next to the empty cell"
+  fi
   read -r mean spread <<<"$(region 21 21 80)"
   awk -v m="$mean" -v s="$spread" 'BEGIN { exit !(m > 0.99 && s < 0.01) }' ||
     fail "$what: the empty cell is not white after Start (mean $mean, spread $spread); see $(cat "$work/game.log")"
-  if [[ $expect == player ]]; then
-    local r g b want
-    read -r r g b spread <<<"$(region_colour 122 21 80)"
-    want=${player_colours[0]}
-    [[ "$r $g $b" == "$want" ]] && awk -v s="$spread" 'BEGIN { exit !(s < 0.01) }' ||
-      fail "$what: the tile next to the empty cell is rgb($r $g $b) with spread $spread, not the player's first picture rgb($want)"
-    echo "   the player's own first picture is dealt: rgb($r $g $b)"
-  else
-    read -r mean spread <<<"$(region 122 21 80)"
-    awk -v s="$spread" 'BEGIN { exit !(s > 0.03) }' || fail "$what: no picture in the tile next to the empty cell"
-  fi
+  [[ $expect != player ]] || echo "   the player's own first picture is dealt: rgb($r $g $b)"
 
   # Exit (Button2 at 385,291).
   xdotool mousemove $((win_x + 413)) $((win_y + 303)) click 1
