@@ -92,7 +92,10 @@ private:
     // widget's painter uses, the way the painter lays out a line of item text.
     const QTextLayout& Layout()
     {
+        // On a screen of another resolution the font has other metrics: laid out anew.
+        if (layout_ && layoutDpi_ != logicalDpiY()) layout_.reset();
         if (!layout_) {
+            layoutDpi_ = logicalDpiY();
             layout_.emplace(text_, font(), this);
             QTextOption option;
             option.setTextDirection(Qt::LeftToRight);
@@ -111,6 +114,7 @@ private:
 
     QString text_;
     std::optional<QTextLayout> layout_;
+    int layoutDpi_ = 0;
 };
 
 class QtLabel : public QtControl {
