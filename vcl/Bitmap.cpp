@@ -11,6 +11,7 @@
 
 TBitmap::TBitmap() : Canvas(new TCanvas(this))
 {
+    SetDrawingCanvas(Canvas);
     Canvas->OnChange = [this] { Changed(Canvas->LastChange()); };
 }
 

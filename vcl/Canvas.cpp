@@ -14,12 +14,6 @@ void TCanvas::Changed()
     if (OnChange) OnChange();
 }
 
-const TPixelBuffer* TCanvas::StretchSource(TRect& dest) const
-{
-    dest = stretchDest_;
-    return stretchSource_.get();
-}
-
 void TCanvas::ForgetStretchSource() { stretchSource_.reset(); }
 
 void TCanvas::FillRect(const TRect& rect)

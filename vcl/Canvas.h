@@ -46,7 +46,11 @@ public:
     // The source of the last StretchDraw, at its full resolution, when nothing else has drawn
     // on the image since; nullptr otherwise. `dest` receives the rectangle it was drawn to. A
     // screen with more pixels than the image shows that part from this source (TImage).
-    const TPixelBuffer* StretchSource(TRect& dest) const;
+    const TPixelBuffer* StretchSource(TRect& dest) const
+    {
+        dest = stretchDest_;
+        return stretchSource_.get();
+    }
     // The owner replaced the image's pixels.
     void ForgetStretchSource();
 

@@ -7,8 +7,6 @@
 TGraphic::TGraphic() : pixels_(std::make_shared<TPixelBuffer>()) {}
 TGraphic::~TGraphic() = default;
 
-bool TGraphic::Empty() const { return pixels_->Empty(); }
-
 void TGraphic::Changed() { Changed(Rect(0, 0, Width, Height)); }
 
 void TGraphic::Changed(const TRect& area)
@@ -22,8 +20,6 @@ void TGraphic::Changed(const TRect& area)
     }
     if (OnChange) OnChange();
 }
-
-TRect TGraphic::TakeChangedArea() { return std::exchange(changedArea_, TRect{}); }
 
 TPixelBuffer& TGraphic::WritablePixels()
 {

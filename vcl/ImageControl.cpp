@@ -31,7 +31,7 @@ TCanvas* TImage::GetCanvas() const
         picture_->Adopt(std::move(fresh));
         return bitmap->Canvas;
     }
-    if (auto* bitmap = dynamic_cast<TBitmap*>(graphic)) return bitmap->Canvas;
+    if (TCanvas* canvas = graphic->DrawingCanvas()) return canvas;
     throw EInvalidGraphicOperation("Can only modify an image if it contains a bitmap");
 }
 

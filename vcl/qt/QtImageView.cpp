@@ -26,9 +26,12 @@ public:
 
     // Marks a part for repainting. The parts of one repaint are kept as one rectangle around
     // them all: a cell is drawn as many small fills, and as many rectangles in the region to
-    // repaint would cost more than the pixels they spare.
+    // repaint would cost more than the pixels they spare. A part inside what is marked already
+    // asks Qt for nothing new: a shuffle draws hundreds of cells before the next repaint. The
+    // mark is cleared by the repaint; a hidden widget's is too, since showing it repaints it whole.
     void UpdatePart(const QRect& part)
     {
+        if (Inside(part, pending_)) return;
         pending_ = pending_.united(part);
         update(pending_);
     }
@@ -38,8 +41,8 @@ public:
     void FitOpacity()
     {
         // Pixel buffers are always opaque.
-        const bool covers = Graphic && !Graphic->Empty() && Offset.isNull() &&
-                            QRect(Offset, QSize(Graphic->Width, Graphic->Height)).contains(rect());
+        const bool covers = Graphic && !Graphic->Empty() && Offset.isNull() && Graphic->Width >= width() &&
+                            Graphic->Height >= height();
         if (covers != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, covers);
     }
 
@@ -81,6 +84,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
 private:
+    // QRect::contains, without a call into Qt at every cell drawn.
+    static bool Inside(const QRect& part, const QRect& area)
+    {
+        return !area.isEmpty() && part.left() >= area.left() && part.top() >= area.top() &&
+               part.right() <= area.right() && part.bottom() <= area.bottom();
+    }
+
     static bool MouseOf(const QMouseEvent* event, NativeMouse& mouse)
     {
         switch (event->button()) {
