@@ -69,7 +69,9 @@ play_installed() {  # program what [player]: "player" expects the player's set, 
   "$program" >"$work/game.log" 2>&1 &
   local pid=$!
   local window
-  window=$(timeout 20 xdotool search --sync --name '^Tavelo \^\^$' | head -n 1) || fail "$what: no window appeared"
+  # The window once it is shown: named before that, it has no place on the screen yet, and a loaded
+  # machine gave a place and a click that then met nothing.
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavelo \^\^$' | head -n 1) || fail "$what: no window appeared"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   win_x=$X win_y=$Y
   [[ "$WIDTH" == 448 && "$HEIGHT" == 323 ]] || fail "$what: window is ${WIDTH}x${HEIGHT}, not 448x323"
@@ -92,6 +94,9 @@ play_installed() {  # program what [player]: "player" expects the player's set, 
     $dealt && break
   done
   if ! $dealt; then
+    local now
+    now=$(xdotool getwindowgeometry "$window" 2>/dev/null | tr -s ' \n' ' ')
+    echo "   the window was at $win_x,$win_y when clicked; now: ${now:-gone}"
     [[ $expect == player ]] &&
       fail "$what: the tile next to the empty cell is rgb($r $g $b) with spread $spread, not the player's first picture rgb($want)"
     fail "$what: no picture in the tile next to the empty cell"
