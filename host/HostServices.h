@@ -1,9 +1,11 @@
-// What the program asks of the system it runs on: its own file, the player's data folder and
-// where the picture library is looked for. This header is the whole interface; the backend built
+// What the program asks of the system it runs on: its own file, the player's data folder,
+// where the picture library is looked for, and a file opened by its path. This header is the whole interface; the backend built
 // in answers it (vcl/<backend>/host/), so the reader, the stand-in and the picture tool ask the
 // same way on every platform.
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,3 +19,7 @@ std::vector<std::string> DefaultModuleSearchFolders();
 // The player's data folder on this system, where a library of their own goes and is looked for
 // before the installed one; "" when there is none.
 std::string DefaultPlayerDataFolder();
+
+// The file at `path` opened for reading its bytes, or null when the system will not open it. The
+// caller closes it (std::fclose). Each system takes its own kind of path: Windows wide names.
+std::FILE* OpenFileForReading(const std::filesystem::path& path);

@@ -1,10 +1,13 @@
-// Module bytes from memory or from an open file, read with the standard library only.
+// Module bytes from memory or from an open file, read with the C library's files: the system
+// opens the file by its path (host/HostServices.h).
 #include "winapi/ModuleBytes.h"
 
+#include "host/HostServices.h"
 #include "winapi/ByteReader.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -26,22 +29,35 @@ private:
 
 class InFile : public ModuleBytes {
 public:
-    InFile(const std::filesystem::path& path, std::uint64_t size) : in_(path, std::ios::binary), size_(size) {}
-    bool IsOpen() const { return in_.is_open(); }
+    InFile(const std::filesystem::path& path, std::uint64_t size) : file_(OpenFileForReading(path)), size_(size)
+    {
+        // Every read goes to the file itself: a buffer kept from an earlier read would still give
+        // bytes the file no longer holds once it is cut short.
+        if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
+    }
+    ~InFile() override
+    {
+        if (file_) std::fclose(file_);
+    }
+    InFile(const InFile&) = delete;
+    InFile& operator=(const InFile&) = delete;
+    bool IsOpen() const { return file_ != nullptr; }
     std::uint64_t Size() const override { return size_; }
     bool Read(std::uint64_t offset, std::size_t count, std::uint8_t* into) const override
     {
         if (!Fits(size_, offset, count)) return false;
         if (count == 0) return true;
-        // A stream that hit the end of a shortened file stays failed until cleared.
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>(offset));
-        in_.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(count));
-        return in_.good() && static_cast<std::size_t>(in_.gcount()) == count;
+        // The C library seeks by a long, 32 bits on Windows and in the browser: a module is far
+        // smaller (MaxModuleFileSize), so a farther offset is no byte of one.
+        if (offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) return false;
+        // A file that hit its end or failed once says so until cleared.
+        std::clearerr(file_);
+        if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+        return std::fread(into, 1, count, file_) == count;
     }
 
 private:
-    mutable std::ifstream in_;   // reading moves its position, which is no part of the module's state
+    std::FILE* file_;   // reading moves its position, which is no part of the module's state
     std::uint64_t size_;
 };
 
