@@ -28,9 +28,21 @@ log=$runtime/weston.log
 socket=tavelo-test
 compositor=
 program=
+# Ends a process this script started: asked first, then, if it is still there after ten seconds
+# (a loaded machine), killed. An ended child stays as a zombie until waited for, which is ended too.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 100); do
+        state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || break
+        [ "$state" = Z ] && break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
+    [ -n "$program" ] && stop "$program"
+    [ -n "$compositor" ] && stop "$compositor"
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -56,7 +68,9 @@ fi
 
 # The protocol log shows what the program tells the compositor about its window.
 trace=$runtime/trace
-WAYLAND_DEBUG=client "$@" 2>"$trace" &
+# Its output goes to a file: a program that outlived the script on the test's own output would
+# keep CTest waiting for the end of that output.
+WAYLAND_DEBUG=client "$@" >"$runtime/output" 2>"$trace" &
 program=$!
 # The protocol log is written a piece at a time, so wait for the whole request, closing quote and all.
 if ! timeout 30 sh -c "until grep -q 'xdg_toplevel@[0-9]*\.set_app_id(\"[^\"]*\")' '$trace'; do sleep 0.1; done"; then
