@@ -23,18 +23,16 @@ for tool in Xvfb xdotool convert desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh test installs it)"
 done
 
-# A display of our own, on the first free number from 90.
-display=90
-while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=":$display"
+# A display of our own, whose number the X server picks itself: two of these tests side by side
+# that each took the first number without a lock file took the same one, and the first to end
+# took the other's display away with it.
+source "$(dirname "$0")/../../tests/support/x11.sh"
+trap 'stop_x_server; rm -rf "$work"' EXIT
+start_x_server
 # A home of our own, so that no picture set in the real player's folder can stand in for the installed one.
 export HOME="$work/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Mean and spread (0..1) of a square of the screen, relative to the window's client area.
 region() {  # x y size
