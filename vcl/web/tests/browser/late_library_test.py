@@ -35,6 +35,10 @@ class LateLibrary(unittest.TestCase):
         server = page_session.SiteServer(self.site, replaced=replaced, held={"redo_dll.dll": arrives})
         self.addCleanup(server.close)
         self.addCleanup(arrives.set)
+        # The page leaves before its server closes (cleanups run last first): its offline set-up,
+        # still under way, would otherwise fail on the closed server, and that warning, read on
+        # the next test's first call, was taken for the next page's.
+        self.addCleanup(self.leave, self.page)
         page = self.page
         page.console.clear()
         page.exceptions.clear()
@@ -48,6 +52,11 @@ class LateLibrary(unittest.TestCase):
         self.assertEqual(page.boxes(), [])
         arrives.set()
         return page
+
+    @staticmethod
+    def leave(page):
+        page.call("Page.navigate", url="about:blank")
+        page.wait_for("location.href == 'about:blank'", "the page to leave")
 
     def test_a_press_before_the_library_has_come_deals_round_one_once_it_has(self):
         picture = library_pictures.library_picture(os.path.join(self.site, "redo_dll.dll"), "REDO00")
