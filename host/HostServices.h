@@ -1,7 +1,7 @@
 // What the program asks of the system it runs on: its own file, the player's data folder,
-// where the picture library is looked for, and a file opened by its path. This header is the whole interface; the backend built
-// in answers it (vcl/<backend>/host/), so the reader, the stand-in and the picture tool ask the
-// same way on every platform.
+// where the picture library is looked for, and a file opened by its path. This header is the
+// whole interface; the backend built in answers it (vcl/<backend>/host/), so the reader, the
+// stand-in and the picture tool ask the same way on every platform.
 #pragma once
 
 #include <cstdio>

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -33,14 +34,8 @@ public:
     {
         // Every read goes to the file itself: a buffer kept from an earlier read would still give
         // bytes the file no longer holds once it is cut short.
-        if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
+        if (file_) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
     }
-    ~InFile() override
-    {
-        if (file_) std::fclose(file_);
-    }
-    InFile(const InFile&) = delete;
-    InFile& operator=(const InFile&) = delete;
     bool IsOpen() const { return file_ != nullptr; }
     std::uint64_t Size() const override { return size_; }
     bool Read(std::uint64_t offset, std::size_t count, std::uint8_t* into) const override
@@ -51,13 +46,16 @@ public:
         // smaller (MaxModuleFileSize), so a farther offset is no byte of one.
         if (offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) return false;
         // A file that hit its end or failed once says so until cleared.
-        std::clearerr(file_);
-        if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
-        return std::fread(into, 1, count, file_) == count;
+        std::clearerr(file_.get());
+        if (std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) != 0) return false;
+        return std::fread(into, 1, count, file_.get()) == count;
     }
 
 private:
-    std::FILE* file_;   // reading moves its position, which is no part of the module's state
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Close> file_;   // reading moves its position, which is no part of the module's state
     std::uint64_t size_;
 };
 

@@ -67,9 +67,10 @@ play_installed() {  # program what [player]: "player" expects the player's set, 
   "$program" >"$work/game.log" 2>&1 &
   local pid=$!
   local window
-  # The window once it is shown: named before that, it has no place on the screen yet, and a loaded
-  # machine gave a place and a click that then met nothing.
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavelo \^\^$' | head -n 1) || fail "$what: no window appeared"
+  # The window once it is shown (tests/support/x11.sh): named before that, it has no place on the
+  # screen yet.
+  window=$(game_window 20)
+  [[ -n $window ]] || fail "$what: no window appeared"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   win_x=$X win_y=$Y
   [[ "$WIDTH" == 448 && "$HEIGHT" == 323 ]] || fail "$what: window is ${WIDTH}x${HEIGHT}, not 448x323"

@@ -38,7 +38,7 @@ class LateLibrary(unittest.TestCase):
         # The page leaves before its server closes (cleanups run last first): its offline set-up,
         # still under way, would otherwise fail on the closed server, and that warning, read on
         # the next test's first call, was taken for the next page's.
-        self.addCleanup(self.leave, self.page)
+        self.addCleanup(self.page.leave)
         page = self.page
         page.console.clear()
         page.exceptions.clear()
@@ -52,11 +52,6 @@ class LateLibrary(unittest.TestCase):
         self.assertEqual(page.boxes(), [])
         arrives.set()
         return page
-
-    @staticmethod
-    def leave(page):
-        page.call("Page.navigate", url="about:blank")
-        page.wait_for("location.href == 'about:blank'", "the page to leave")
 
     def test_a_press_before_the_library_has_come_deals_round_one_once_it_has(self):
         picture = library_pictures.library_picture(os.path.join(self.site, "redo_dll.dll"), "REDO00")

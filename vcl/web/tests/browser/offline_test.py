@@ -137,7 +137,7 @@ class Offline(unittest.TestCase):
         # moment after the page has gone, and the old cache goes.
         waiting = [version for version, status in page.worker_versions.items() if status == "installed"]
         self.assertEqual(len(waiting), 1, page.worker_versions)
-        page.call("Page.navigate", url="about:blank")
+        page.leave()
         page.wait_for_workers(lambda versions: versions[waiting[0]] == "activated", "the new release to take over")
         page.open(server.page_url)
         self.assertTrue(page.evaluate("!!document.querySelector('meta[name=tavelo-release]')"))

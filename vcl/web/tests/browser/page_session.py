@@ -367,6 +367,11 @@ class Browser:
         self.wait_for("!window.taveloLeft && document.querySelector('.tavelo-window canvas[aria-label]')",
                       "the game's window")
 
+    def leave(self):
+        """Ends the page's document (about:blank): nothing of it runs or reports after this."""
+        self.call("Page.navigate", url="about:blank")
+        self.wait_for("location.href == 'about:blank'", "the page to leave")
+
     def screenshot(self, path):
         shot = self.call("Page.captureScreenshot", format="png")
         with open(path, "wb") as out:
