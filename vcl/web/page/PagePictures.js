@@ -2,8 +2,9 @@
 // game's window (never inside it) one control picks eight JPEG or BMP images, in round order by
 // their names, and packs them with the picture tool compiled for the page (tavelo-packer.js,
 // loaded only then); another goes back to the default pictures. The packed library is kept in
-// the browser's IndexedDB as redo_dll.dll; before the game starts, the page puts it in the
-// player's folder, which the module search reads before the page's own (host/DefaultFolders.cpp).
+// the browser's IndexedDB as redo_dll.dll; before the module search looks for the library, the
+// page puts it in the player's folder, which the search reads before the page's own
+// (host/DefaultFolders.cpp).
 // A new library takes effect as the page starts again; a refused image leaves the kept one as
 // it was and shows the tool's message.
 var TaveloPictures = (function() {
@@ -192,16 +193,13 @@ var TaveloPictures = (function() {
   if (document.readyState == "loading") document.addEventListener("DOMContentLoaded", build);
   else build();
 
-  Module["preRun"] = Module["preRun"] || [];
-  Module["preRun"].push(function() {
-    addRunDependency("player's pictures");
-    kept.then(function(bytes) {
-      if (bytes) {
-        FS.mkdirTree(FOLDER);
-        FS.writeFile(FOLDER + "/" + NAME, new Uint8Array(bytes));
-      }
-      removeRunDependency("player's pictures");
-    });
-  });
+  // In the player's folder before the module search looks there; the program does not wait for
+  // the browser's storage to start, nor its window to be shown.
+  Module["taveloLibrary"].hold(kept.then(function(bytes) {
+    if (bytes) {
+      FS.mkdirTree(FOLDER);
+      FS.writeFile(FOLDER + "/" + NAME, new Uint8Array(bytes));
+    }
+  }));
   return {kept: kept};
 })();

@@ -5,6 +5,8 @@
 // waits for the file only where it looks for the library (the module search,
 // host/DefaultFolders.cpp, as the window is made), with the window shown meanwhile. A missing
 // or unreadable file is left out; the game then says what it says for a missing library.
+// The player's own library (PagePictures.js), read from the browser's storage, is waited for
+// at the same place, not before the program starts.
 
 // Calls back once the window's first frame is on the screen: the page's first contentful paint,
 // which is the window's (the page shows nothing before it). A browser that reports no paints
@@ -39,11 +41,13 @@ Module["taveloAfterFirstFrame"] = function(callback) {
 };
 
 Module["taveloLibrary"] = (function() {
-  var arrived = false, asked = false, waiting = [];
+  var arrived = false, asked = false, waiting = [], held = [];
 
   function settle() {
-    arrived = true;
-    waiting.splice(0).forEach(function(callback) { callback(); });
+    Promise.all(held).then(function() {
+      arrived = true;
+      waiting.splice(0).forEach(function(callback) { callback(); });
+    });
   }
 
   function ask() {
@@ -69,6 +73,9 @@ Module["taveloLibrary"] = (function() {
 
   return {
     pending: function() { return !arrived; },
+    // Holds the library as pending until `promise` settles too: what else must be in the files
+    // before the module search looks.
+    hold: function(promise) { held.push(promise.catch(function() {})); },
     // Asks for the file now, or, with `afterFirstFrame`, once the window's first frame is on
     // the screen; once only.
     ask: function(afterFirstFrame) {

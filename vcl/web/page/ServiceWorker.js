@@ -31,9 +31,30 @@ function siteFile(url) {
   return FILES.includes(name) ? name : null;
 }
 
+// A running worker answers from memory what it has once read from the cache: Cache Storage
+// answers a few milliseconds later than the browser's own cache, and a page asks for its files
+// one after another as it starts. What is held is the release's own cached file, body and
+// headers, so a page still sees one release only. Scripts are the exception: answered by the
+// cache itself, they come with the compiled code the browser keeps beside them there, where
+// from memory they would be compiled anew at every start.
+const held = new Map();
+
+function kept(name) {
+  let answer = held.get(name);
+  if (!answer) {
+    answer = caches.open(CACHE).then((cache) => cache.match(name)).then((response) => response && response.blob().then((body) =>
+      ({body, init: {status: response.status, statusText: response.statusText, headers: response.headers}})));
+    held.set(name, answer);
+    // What the cache did not have, or could not give, is asked for again next time.
+    answer.then((found) => { if (!found) held.delete(name); }, () => held.delete(name));
+  }
+  return answer.then((found) => found && new Response(found.body, found.init));
+}
+
 self.addEventListener("fetch", (event) => {
   if (event.request.method != "GET") return;
   const name = siteFile(new URL(event.request.url));
   if (!name) return;
-  event.respondWith(caches.open(CACHE).then((cache) => cache.match(name)).then((kept) => kept || fetch(event.request)));
+  const answer = name.endsWith(".js") ? caches.open(CACHE).then((cache) => cache.match(name)) : kept(name);
+  event.respondWith(answer.then((response) => response || fetch(event.request)));
 });
