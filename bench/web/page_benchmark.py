@@ -1,7 +1,8 @@
 """The page in numbers, measured in one run in headless Chromium against what they are held to:
 the code a player downloads (.js and .wasm, gzip), the window's first frame against a minimal
-page of the same toolchain that draws one canvas (medians), and a click on the play area to its
-repaint, measured in the page (median).
+page of the same toolchain that draws one canvas (medians; with the pages loaded one after the
+other in one tab, and each in a fresh renderer), and a click on the play area to its repaint,
+measured in the page (median).
 
     bench/web/page_benchmark.py BUILD_FOLDER      e.g. build-web
 """
@@ -65,13 +66,19 @@ def code_size(site):
     return total / 1000
 
 
-def first_frames(page, game_url, minimal_url):
+def first_frames(page, game_url, minimal_url, fresh):
+    """Medians of the two pages' first frames, loaded by turns. Loaded one after the other in the
+    tab, a page starts in the renderer the page before it ran in, which still holds what that
+    page's code was compiled to; `fresh`, every load starts from a blank page, and so in a
+    renderer of its own, as on a player's visit: the program is compiled anew."""
     game, minimal, stages = [], [], {}
     for run in range(RUNS):
         # Each page goes first in every other pair, so neither always meets the browser still
         # busy with the other (a program's compile and its garbage outlast its first frame).
         pair = ((game_url, game), (minimal_url, minimal))
         for url, times in (pair if run % 2 == 0 else pair[::-1]):
+            if fresh:
+                page.leave()
             page.evaluate("window.taveloLeft = true")
             page.call("Page.navigate", url=url)
             page.wait_for("!window.taveloLeft && document.readyState == 'complete'", "the page to load")
@@ -110,18 +117,20 @@ def main(build):
         with page_session.Browser(page_session.chromium_from_environment(), width=1000, height=800) as page:
             page.call("Page.addScriptToEvaluateOnNewDocument", source=RECORDER)
             kilobytes = code_size(site)
-            game, minimal, stages = first_frames(page, game_server.page_url, minimal_server.page_url)
+            frames = {fresh: first_frames(page, game_server.page_url, minimal_server.page_url, fresh) for fresh in (False, True)}
             click = click_to_repaint(page, game_server.page_url)
     finally:
         game_server.close()
         minimal_server.close()
     print("code, .js + .wasm gzip:        %7.1f KB   %.2f of the %d KB budget" % (kilobytes, kilobytes / CODE_BUDGET_KB, CODE_BUDGET_KB))
-    print("first frame, median of %d:      %7.1f ms   %.2fx the minimal page's %.1f ms (at most %.1fx)"
-          % (RUNS, game, game / minimal, minimal, FIRST_FRAME_BUDGET))
-    print("  the game's page, medians:      " + ", ".join("%s %.0f ms" % (name, stages[name])
-                                                    for name in ("instantiated", "main", "window") if name in stages))
+    within = kilobytes <= CODE_BUDGET_KB and click <= CLICK_BUDGET_MS
+    for fresh, (game, minimal, stages) in frames.items():
+        print("first frame, median of %d,%s %7.1f ms   %.2fx the minimal page's %.1f ms (at most %.1fx)"
+              % (RUNS, " fresh renderer:" if fresh else " page after page:", game, game / minimal, minimal, FIRST_FRAME_BUDGET))
+        print("  the game's page, medians:      " + ", ".join("%s %.0f ms" % (name, stages[name])
+                                                        for name in ("instantiated", "main", "window") if name in stages))
+        within = within and game / minimal <= FIRST_FRAME_BUDGET
     print("click to repaint, median of %d: %7.2f ms   %.2f of the %.0f ms budget" % (CLICKS, click, click / CLICK_BUDGET_MS, CLICK_BUDGET_MS))
-    within = kilobytes <= CODE_BUDGET_KB and game / minimal <= FIRST_FRAME_BUDGET and click <= CLICK_BUDGET_MS
     print("within every budget" if within else "OVER A BUDGET")
     return 0 if within else 1
 
