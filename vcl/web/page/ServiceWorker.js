@@ -39,22 +39,26 @@ function siteFile(url) {
 // from memory they would be compiled anew at every start.
 const held = new Map();
 
-function kept(name) {
-  let answer = held.get(name);
-  if (!answer) {
-    answer = caches.open(CACHE).then((cache) => cache.match(name)).then((response) => response && response.blob().then((body) =>
+function cached(name) {
+  return caches.open(CACHE).then((cache) => cache.match(name));
+}
+
+function answer(name) {
+  if (name.endsWith(".js")) return cached(name);
+  let kept = held.get(name);
+  if (!kept) {
+    kept = cached(name).then((response) => response && response.blob().then((body) =>
       ({body, init: {status: response.status, statusText: response.statusText, headers: response.headers}})));
-    held.set(name, answer);
+    held.set(name, kept);
     // What the cache did not have, or could not give, is asked for again next time.
-    answer.then((found) => { if (!found) held.delete(name); }, () => held.delete(name));
+    kept.then((found) => { if (!found) held.delete(name); }, () => held.delete(name));
   }
-  return answer.then((found) => found && new Response(found.body, found.init));
+  return kept.then((found) => found && new Response(found.body, found.init));
 }
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method != "GET") return;
   const name = siteFile(new URL(event.request.url));
   if (!name) return;
-  const answer = name.endsWith(".js") ? caches.open(CACHE).then((cache) => cache.match(name)) : kept(name);
-  event.respondWith(answer.then((response) => response || fetch(event.request)));
+  event.respondWith(answer(name).then((response) => response || fetch(event.request)));
 });
