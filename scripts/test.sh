@@ -146,7 +146,13 @@ windows_lane() {
   trap stop_windows_run EXIT
   start_x_server
   measured cmake/wine-run.sh --prefix "$wine_prefix" --prepare
-  WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
+  # The build painted the picture library with the Windows tool under Wine, and that server stays
+  # a few seconds after its last program: `-p` refuses (status 2) while another server runs.
+  WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -w
+  WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p || {
+    echo "test: Wine's server for the tests did not start (status $?)" >&2
+    exit 1
+  }
   # Wine's own service processes start with the first program and live as long as the server;
   # started here, before any test, they do not count against the first test's time.
   cmake/wine-run.sh --prefix "$wine_prefix" cmd /c exit >/dev/null 2>&1 </dev/null || true
