@@ -23,9 +23,23 @@ case "${3-}" in
         exit 77
     fi
     trap stop_x_server EXIT
-    start_x_server
-    dbus-run-session -- "$0" "$program" "$table" --inside
-    exit $? ;;
+    # Now and then, on a loaded machine, the program has been refused by the fresh X server it
+    # was given (its one line: "cannot open the display"). What the server says then is printed,
+    # and the whole test runs once more on another server; a second refusal fails.
+    for attempt in 1 2; do
+        start_x_server
+        dbus-run-session -- "$0" "$program" "$table" --inside
+        status=$?
+        [ "$status" -eq 75 ] || exit "$status"
+        echo "--- the X server $DISPLAY refused the program; its log:"
+        cat "$x_folder/log"
+        if command -v xdpyinfo >/dev/null 2>&1; then
+            xdpyinfo >/dev/null 2>&1 && echo "(it answers xdpyinfo now)" || echo "(it does not answer xdpyinfo either)"
+        fi
+        stop_x_server
+    done
+    echo "FAILED: the program could not open the display of two fresh X servers"
+    exit 1 ;;
 esac
 
 log=$(mktemp)
@@ -44,5 +58,7 @@ status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- the program's error output:"
     cat "$log"
+    # 3: the program ended before it was read (accessibility_table.py).
+    [ "$status" -eq 3 ] && grep -q "cannot open the display" "$log" && exit 75
 fi
 exit "$status"

@@ -4,7 +4,6 @@ Usage: accessibility_table.py PID. Fails (status 1) when a control a player can 
 or a role a screen reader would not speak, when the hidden Remix button offers an action, or
 when the presses do not do what the player would expect.
 """
-import os
 import subprocess
 import sys
 import time
@@ -18,13 +17,30 @@ pid = int(sys.argv[1])
 failures = []
 
 
-def wait_for(what, condition, seconds=60):
-    """Polls the condition; the program answers on its own time."""
+# The status when the program ended before it could be read: AccessibilityBus.sh tells a program
+# that could not open its X server from one that failed otherwise.
+PROGRAM_ENDED = 3
+
+
+def program_running():
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().split()[2] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def wait_for(what, condition, seconds=60, while_running=True):
+    """Polls the condition; the program answers on its own time. A program that has ended will
+    not: that fails at once instead of at the deadline."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
+        if while_running and not program_running():
+            print(f"FAILED: the program ended before {what}")
+            sys.exit(PROGRAM_ENDED)
         time.sleep(0.1)
     sys.exit(f"FAILED: {what} within {seconds} s")
 
@@ -188,8 +204,7 @@ if remix:
 exit_row = find(rows, "종료", "push button")
 if exit_row:
     exit_row["node"].get_action_iface().do_action(exit_row["actions"].index("Press"))
-    wait_for("the game to end after Exit", lambda: not os.path.exists(f"/proc/{pid}") or
-             open(f"/proc/{pid}/stat").read().split()[2] == "Z")
+    wait_for("the game to end after Exit", lambda: not program_running(), while_running=False)
     print("Exit pressed through the bus: the game ended")
 
 if failures:
