@@ -34,7 +34,8 @@ RECORDER = r"""
   };
   addEventListener("pointerdown", (e) => benchPresses.push(e.timeStamp), true);
   // Where a first frame's time goes: the program compiled and instantiated, main() entered, the
-  // window put on the page.
+  // program's window put on the page (in the place of the page's copy of its first frame, which
+  // is what the first contentful paint shows).
   window.benchStages = {};
   const stage = (name) => { if (!(name in benchStages)) benchStages[name] = performance.now(); };
   const streaming = WebAssembly.instantiateStreaming;
@@ -46,7 +47,7 @@ RECORDER = r"""
     return instantiate.apply(this, args).then((result) => { stage("instantiated"); return result; });
   };
   window.Module = {onRuntimeInitialized: () => stage("main")};
-  new MutationObserver(() => { if (document.querySelector(".tavelo-window")) stage("window"); })
+  new MutationObserver(() => { if (document.querySelector(".tavelo-window:not(.tavelo-first-frame)")) stage("window"); })
     .observe(document, {childList: true, subtree: true});
 })();
 """
@@ -127,8 +128,9 @@ def main(build):
     for fresh, (game, minimal, stages) in frames.items():
         print("first frame, median of %d,%s %7.1f ms   %.2fx the minimal page's %.1f ms (at most %.1fx)"
               % (RUNS, " fresh renderer:" if fresh else " page after page:", game, game / minimal, minimal, FIRST_FRAME_BUDGET))
-        print("  the game's page, medians:      " + ", ".join("%s %.0f ms" % (name, stages[name])
-                                                        for name in ("instantiated", "main", "window") if name in stages))
+        labels = {"instantiated": "instantiated", "main": "main", "window": "the program's window"}
+        print("  the game's page, medians:      " + ", ".join("%s %.0f ms" % (label, stages[name])
+                                                        for name, label in labels.items() if name in stages))
         within = within and game / minimal <= FIRST_FRAME_BUDGET
     print("click to repaint, median of %d: %7.2f ms   %.2f of the %.0f ms budget" % (CLICKS, click, click / CLICK_BUDGET_MS, CLICK_BUDGET_MS))
     print("within every budget" if within else "OVER A BUDGET")

@@ -59,20 +59,28 @@ mergeInto(LibraryManager.library, {
       };
     },
 
-    // The window at the largest scale that fits the viewport: a whole number of device pixels
-    // per layout pixel where one fits, so every layout pixel is drawn the same size.
+    // The window at the scale and place that fit the viewport (PageFit.js).
     fit: function() {
       var element = TaveloPage.windowElement;
       if (!element || !element.isConnected) return;
-      var width = element.tavelo.width, height = element.tavelo.height;
-      if (!width || !height) return;
-      var ratio = window.devicePixelRatio || 1;
-      var viewWidth = document.documentElement.clientWidth, viewHeight = document.documentElement.clientHeight;
-      var fits = Math.min(viewWidth / width, viewHeight / height);
-      var scale = fits * ratio >= 1 ? Math.floor(fits * ratio) / ratio : fits;
-      var left = Math.round((viewWidth - width * scale) / 2 * ratio) / ratio;
-      var top = Math.round((viewHeight - height * scale) / 2 * ratio) / ratio;
-      element.style.transform = "translate(" + Math.max(left, 0) + "px, " + Math.max(top, 0) + "px) scale(" + scale + ")";
+      taveloFit(element, element.tavelo.width, element.tavelo.height);
+    },
+
+    // Puts the window on the page. Where the page already shows its first frame (index.html),
+    // the window takes that copy's place, and a button pressed on the copy meanwhile is pressed
+    // on the window: the player's press is the game's first event.
+    attachWindow: function(element) {
+      var firstFrame = document.querySelector("#tavelo-stage > .tavelo-first-frame");
+      if (firstFrame) firstFrame.replaceWith(element);
+      else document.getElementById("tavelo-stage").appendChild(element);
+      TaveloPage.fit();
+      (window.taveloFirstFramePresses || []).splice(0).forEach(function(name) {
+        var button = [].find.call(element.querySelectorAll("button"), function(b) {
+          return b.getAttribute("aria-label") == name;
+        });
+        var handle = TaveloPage.elements.indexOf(button);
+        if (button && handle > 0) TaveloPage.push({kind: 1, target: handle});
+      });
     },
 
     fontFamily: function(name) {
@@ -226,10 +234,7 @@ mergeInto(LibraryManager.library, {
     var element = TaveloPage.elements[handle];
     if (!element) return;
     element.hidden = !visible;
-    if (element == TaveloPage.windowElement && visible && !element.isConnected) {
-      document.getElementById("tavelo-stage").appendChild(element);
-      TaveloPage.fit();
-    }
+    if (element == TaveloPage.windowElement && visible && !element.isConnected) TaveloPage.attachWindow(element);
   },
 
   tavelo_element_set_enabled__deps: ["$TaveloPage"],
@@ -510,8 +515,7 @@ mergeInto(LibraryManager.library, {
       var element = TaveloPage.windowElement;
       if (element && !element.isConnected) {
         element.hidden = false;
-        document.getElementById("tavelo-stage").appendChild(element);
-        TaveloPage.fit();
+        TaveloPage.attachWindow(element);
       }
       // The file comes after the window's first frame; without a window to show, at once.
       library.ask(!!element);

@@ -23,7 +23,8 @@ MARKER = b'<meta name="tavelo-release" content="next">'
 
 # Every file the page needs, which the worker must keep.
 KEPT = ["index.html", "tavelo.css", "tavelo.js", "tavelo.wasm", "redo_dll.dll", "tavelo.png",
-        "tavelo-192.png", "tavelo-512.png", "manifest.webmanifest", "tavelo-packer.js", "tavelo-packer.wasm"]
+        "tavelo-192.png", "tavelo-512.png", "manifest.webmanifest", "tavelo-packer.js", "tavelo-packer.wasm",
+        "first-frame-0.png"]
 
 # The state a worker of the registration reaches (or "redundant", if it fails), once it does: a
 # promise, for Browser.settled.

@@ -137,7 +137,7 @@ class OwnPictures(unittest.TestCase):
         """The page starts again by itself: a wait cut short by its going away is begun again."""
         for attempt in range(3):
             try:
-                page.wait_for("!window.taveloLeft && document.querySelector('.tavelo-window canvas[aria-label]')", what)
+                page.wait_for("!window.taveloLeft && document.querySelector('%s canvas[aria-label]')" % page_session.PROGRAM_WINDOW, what)
                 return
             except page_session.PageError as error:
                 if "navigated or closed" not in str(error):

@@ -25,6 +25,9 @@ import urllib.request
 import websocket
 
 SITE_PATH = "/games/tavelo/"
+# The program's window, not the page's copy of its first frame (index.html), which stands in
+# its place until the program has loaded.
+PROGRAM_WINDOW = ".tavelo-window:not(.tavelo-first-frame)"
 
 # How long a wait lasts, in the page's animation frames: a frame comes only when the page is free
 # to draw one, so a page that is busy uses up none of its wait, and a loaded machine, on which
@@ -364,7 +367,7 @@ class Browser:
         # The document before is marked, so that its window is not taken for the new one's.
         self.evaluate("window.taveloLeft = true")
         self.call("Page.navigate", url=url)
-        self.wait_for("!window.taveloLeft && document.querySelector('.tavelo-window canvas[aria-label]')",
+        self.wait_for("!window.taveloLeft && document.querySelector('%s canvas[aria-label]')" % PROGRAM_WINDOW,
                       "the game's window")
 
     def leave(self):
