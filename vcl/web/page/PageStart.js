@@ -9,8 +9,9 @@
 // at the same place, not before the program starts.
 
 // Calls back once the window's first frame is on the screen: the page's first contentful paint,
-// which is the window's (the page's copy of it, index.html, or else the program's window). A browser that reports no paints
-// calls back a frame and a turn later; a page that paints nothing, half a second on.
+// which is the window's (the page's copy of it, index.html, or else the program's window). A
+// browser that reports no paints calls back a frame and a turn later; a page that paints
+// nothing, half a second on.
 Module["taveloAfterFirstFrame"] = function(callback) {
   var done = false;
   var once = function() {

@@ -50,16 +50,25 @@ COPY = """(() => {
 })()""" % json.dumps(page_session.PROGRAM_WINDOW)
 
 
-def copy_of_window(page):
-    """The copy of the page's program window, as {markup, pictures}; the page must be settled
-    (its picture library arrived, so that nothing in the window changes any more)."""
+def wait_until_settled(page):
+    """Until the page's picture library has arrived: nothing in the window changes after that."""
     page.wait_for("!Module.taveloLibrary.pending()", "the picture library")
+
+
+def copy_of_window(page):
+    """The copy of the page's program window, as {markup, pictures}, once the page is settled."""
+    wait_until_settled(page)
     return json.loads(page.evaluate(COPY))
 
 
+def copy_span(html):
+    """Where the copy stands in the page's text: between the end of one mark and the other."""
+    return html.index(BEGIN) + len(BEGIN), html.index(END)
+
+
 def copy_in_page(html):
-    """The copy between the page's marks, without the fit its script gives it."""
-    begin, end = html.index(BEGIN) + len(BEGIN), html.index(END)
+    """The copy between the page's marks."""
+    begin, end = copy_span(html)
     return html[begin:end].strip()
 
 
@@ -74,7 +83,7 @@ def main(site, page_folder):
     index = os.path.join(page_folder, "index.html")
     with open(index, encoding="utf-8") as file:
         html = file.read()
-    begin, end = html.index(BEGIN) + len(BEGIN), html.index(END)
+    begin, end = copy_span(html)
     html = html[:begin] + "\n" + copy["markup"] + "\n" + html[end:]
     with open(index, "w", encoding="utf-8") as file:
         file.write(html)

@@ -96,6 +96,7 @@ class FirstFrame(unittest.TestCase):
             self.assertIs(same, True, "first-frame-%d.png is not the program's canvas (%s): run %s" % (number, same, REWRITE))
 
     def test_the_copy_looks_as_the_window_that_takes_its_place(self):
+        self.addCleanup(self.page.set_view, 1000, 720, 1)
         for scale in (1, 2):
             with self.subTest(scale=scale):
                 self.page.set_view(1000, 720, scale)
@@ -106,7 +107,7 @@ class FirstFrame(unittest.TestCase):
                 arrives.set()
                 page.wait_for("document.querySelector('%s canvas[aria-label]')" % page_session.PROGRAM_WINDOW,
                               "the program's window")
-                first_frame.copy_of_window(page)  # settled: the picture library arrived
+                first_frame.wait_until_settled(page)
                 self.assertIsNone(page.evaluate("document.querySelector(%s)" % json.dumps(COPY)))
                 after = self.window_shot(page, box)
                 if before != after:
@@ -116,7 +117,6 @@ class FirstFrame(unittest.TestCase):
                             file.write(shot)
                     self.fail("the copy and the program's window differ at scale %s (both in %s)" % (scale, folder))
                 self.assertEqual(page.exceptions, [])
-        self.page.set_view(1000, 720, 1)
 
     def test_a_press_on_the_copys_start_starts_round_one(self):
         page, arrives = self.open_with_program_held()
