@@ -110,8 +110,12 @@ fi
 configure_and_build() {
   cmake --preset "$1" "${@:2}" && cmake --build --preset "$1" -j "$jobs"
 }
+# A failing suite does not stop the run; CTest's verdict is kept beside its JUnit file and
+# weighed by the report at the end.
 run_tests() {
-  ctest --preset "$1" -j "$jobs" --output-junit "$results/$1.xml" || true
+  local status=0
+  ctest --preset "$1" -j "$jobs" --output-junit "$results/$1.xml" || status=$?
+  echo "$status" >"$results/$1.status"
 }
 
 # The Windows lane: its output goes to a log printed when it ends, its stage times to a file.
@@ -272,7 +276,9 @@ echo "   the machine's $jobs processors were busy $((busy / 60)):$(printf '%02d'
      "$((100 * busy / (jobs * (SECONDS > 0 ? SECONDS : 1))))% of the run (every process, also those no stage counts)"
 echo
 suites=()
-for preset in plain asan noqt fuzz fuzz-coverage windows web; do suites+=("$preset=$results/$preset.xml"); done
+for preset in plain asan noqt fuzz fuzz-coverage windows web; do
+  suites+=("$preset=$results/$preset.xml$([[ ! -f $results/$preset.status ]] || echo ":$(cat "$results/$preset.status")")")
+done
 status=0
 scripts/test_report.py "${suites[@]}" || status=$?
 ((status == 0 && lane_status == 0 && web_status == 0))

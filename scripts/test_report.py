@@ -1,65 +1,129 @@
 #!/usr/bin/env python3
 """Reads the JUnit files CTest wrote for each suite and prints, per suite, its counts and its ten
-slowest tests (so a test creeping towards its time limit is seen before it fails), then the
-totals as the closing line. Exits 1 if any test failed or a suite left no readable results.
+slowest tests (so a test creeping towards its time limit is seen before it fails), every skipped
+test with its reason, every test Wine had to start twice, then the totals as the closing line.
 
-    test_report.py NAME=FILE [NAME=FILE ...]
+    test_report.py NAME=FILE[:STATUS] [NAME=FILE[:STATUS] ...]
+
+STATUS is CTest's own exit status for the suite, when the caller kept it. Exits 1 if any test
+failed, a suite left no readable results, or CTest said a suite failed while its file shows no
+failure. Only a test that chose to skip (its skip return code or skip output) counts as skipped:
+one whose program or required file was missing, or whose fixture failed, counts as failed. Under
+CI (CI=true), a skip because a tool is not installed is a failure too: the set-up installs every
+tool a test needs.
 """
+import os
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
 SLOWEST = 10
 
+# How CTest marks a test that skipped itself; any other test it did not run was kept from running.
+CHOSEN_SKIPS = ("SKIP_RETURN_CODE=", "SKIP_REGULAR_EXPRESSION_MATCHED")
+# What a skip says when a tool it needs is missing (tests/support/x11.sh, the page tests, ...).
+MISSING_TOOL = re.compile(r"\bis not installed\b")
+# The line cmake/wine-run.sh writes before it starts a program a second time.
+SECOND_START = "wine-run.sh: Wine did not start"
 
-def read_suite(path):
-    """(passed, failed, skipped, [(seconds, name, outcome)]) of one JUnit file."""
+
+def skip_reason(output):
+    """The reason a test gave for skipping: its "skipped: ..." line, or GoogleTest's message."""
+    lines = output.splitlines()
+    for index, line in enumerate(lines):
+        found = re.search(r"\bskipped: (.+)", line, re.IGNORECASE)
+        if found:
+            return found.group(1).strip()
+        if line.rstrip().endswith(": Skipped") and index + 1 < len(lines) and lines[index + 1].strip():
+            return lines[index + 1].strip()
+    return ""
+
+
+def classify(case, under_ci):
+    """(outcome, reason) of one test case: "passed", "failed" or "skipped"."""
+    status = case.get("status", "run")
+    output = case.findtext("system-out") or ""
+    if case.find("failure") is not None or case.find("error") is not None or status == "fail":
+        return "failed", ""
+    if status == "disabled":
+        return "skipped", "disabled in its CMake file"
+    skipped = case.find("skipped")
+    if status == "notrun" or skipped is not None:
+        message = skipped.get("message", "") if skipped is not None else ""
+        if not message.startswith(CHOSEN_SKIPS):
+            return "failed", f"not run: {message or 'no reason given'} ({output.strip()[:200]})"
+        reason = skip_reason(output) or message
+        if under_ci and MISSING_TOOL.search(reason):
+            return "failed", f"skipped under CI, where the set-up installs every tool: {reason}"
+        return "skipped", reason
+    return "passed", ""
+
+
+def read_suite(path, under_ci):
+    """[(seconds, name, outcome, reason, started twice)] of one JUnit file."""
     root = ElementTree.parse(path).getroot()
     cases = []
-    passed = failed = skipped = 0
     for case in root.iter("testcase"):
-        status = case.get("status", "run")
-        if case.find("failure") is not None or case.find("error") is not None or status == "fail":
-            outcome = "FAILED"
-            failed += 1
-        elif case.find("skipped") is not None or status in ("notrun", "disabled"):
-            outcome = "skipped"
-            skipped += 1
-        else:
-            outcome = ""
-            passed += 1
-        cases.append((float(case.get("time", "0") or 0), case.get("name", "?"), outcome))
-    return passed, failed, skipped, cases
+        outcome, reason = classify(case, under_ci)
+        twice = SECOND_START in (case.findtext("system-out") or "")
+        cases.append((float(case.get("time", "0") or 0), case.get("name", "?"), outcome, reason, twice))
+    return cases
 
 
-def main(arguments):
+def main(arguments, under_ci):
     if not arguments:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    totals = [0, 0, 0]
-    unreadable = 0
+    totals = {"passed": 0, "failed": 0, "skipped": 0}
+    problems = 0
+    skips = []
+    second_starts = []
     for argument in arguments:
-        name, _, path = argument.partition("=")
+        name, _, rest = argument.partition("=")
+        path, _, ctest_status = rest.rpartition(":") if re.search(r":\d+$", rest) else (rest, "", "")
         try:
-            passed, failed, skipped, cases = read_suite(path)
+            cases = read_suite(path, under_ci)
         except (OSError, ElementTree.ParseError) as error:
             print(f"== {name}: no test results ({error})")
-            unreadable += 1
+            problems += 1
             continue
         if not cases:
             print(f"== {name}: the suite ran no test")
-            unreadable += 1
+            problems += 1
             continue
-        totals = [totals[0] + passed, totals[1] + failed, totals[2] + skipped]
-        print(f"== {name}: {passed} passed, {failed} failed, {skipped} skipped;"
+        counts = {"passed": 0, "failed": 0, "skipped": 0}
+        for _, test, outcome, reason, twice in cases:
+            counts[outcome] += 1
+            if outcome == "skipped":
+                skips.append(f"{name}: {test}: {reason}")
+            if twice:
+                second_starts.append(f"{name}: {test}")
+        for key in totals:
+            totals[key] += counts[key]
+        print(f"== {name}: {counts['passed']} passed, {counts['failed']} failed, {counts['skipped']} skipped;"
               f" the {min(SLOWEST, len(cases))} slowest (seconds):")
-        for seconds, test, outcome in sorted(cases, key=lambda c: -c[0])[:SLOWEST]:
-            print(f"   {seconds:7.1f}  {test}{'  ' + outcome if outcome else ''}")
+        for seconds, test, outcome, _, _ in sorted(cases, key=lambda c: -c[0])[:SLOWEST]:
+            mark = {"failed": "  FAILED", "skipped": "  skipped"}.get(outcome, "")
+            print(f"   {seconds:7.1f}  {test}{mark}")
+        for _, test, outcome, reason, _ in cases:
+            if outcome == "failed" and reason:
+                print(f"   FAILED {test}: {reason}")
+        # CTest's own verdict stands beside the file's: a suite it failed never passes here.
+        if ctest_status not in ("", "0") and counts["failed"] == 0:
+            print(f"   CTest ended this suite with status {ctest_status}, though its file shows no failure")
+            problems += 1
+    if skips:
+        print("\nskipped, with the reason each gave:")
+        print("\n".join(f"   {line}" for line in skips))
+    if second_starts:
+        print("\nstarted a second time, because Wine did not start the program the first time:")
+        print("\n".join(f"   {line}" for line in second_starts))
     print()
     # A suite without results counts as one failure: it must never pass for an empty run.
-    failed = totals[1] + unreadable
-    print(f"tests: {totals[0]} passed, {failed} failed, {totals[2]} skipped")
+    failed = totals["failed"] + problems
+    print(f"tests: {totals['passed']} passed, {failed} failed, {totals['skipped']} skipped")
     return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(main(sys.argv[1:], os.environ.get("CI", "").lower() in ("true", "1", "yes")))
