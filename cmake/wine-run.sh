@@ -18,10 +18,11 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}  # no Mono or Gecko installer prompts
 lang=${TAVELO_WINE_LANG:-ko_KR.UTF-8}
 
-wine=/usr/lib/wine/wine64
+# TAVELO_WINE: another loader in Wine's place (the test command's own tests give one that fails).
+wine=${TAVELO_WINE:-/usr/lib/wine/wine64}
 [[ -x $wine ]] || wine=$(command -v wine64 || command -v wine)
 wineserver=$(dirname "$wine")/wineserver
-[[ -x $wineserver ]] || wineserver=$(command -v wineserver)
+[[ -x $wineserver ]] || wineserver=$(command -v wineserver || echo wineserver)
 
 # Wine writes Unicode file names only under a system locale of that name (a UTF-8 one); the
 # build compiles its own beside the prefix (LOCPATH), so the machine's locales stay as they are.
@@ -65,20 +66,36 @@ run=(env LANG="$lang" LC_ALL="$lang" "$wine" "$@")
 # writes into files instead, copied out when it ends. A terminal gets the output as it comes.
 output=$(mktemp)
 errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
 # Standard input goes on to the program (a background job would get /dev/null in its place).
 exec 3<&0
-"${run[@]}" <&3 3<&- >"$output" 2>"$errors" &
-program=$!
-exec 3<&-
-trap 'kill -TERM "$program" 2>/dev/null' TERM INT HUP
-status=0
-wait "$program" || status=$?
-# A signal ends the wait, not the program: wait again for its own end.
-while kill -0 "$program" 2>/dev/null; do
+run_once() {
+  "${run[@]}" <&3 3<&- >"$output" 2>"$errors" &
+  program=$!
+  trap 'kill -TERM "$program" 2>/dev/null' TERM INT HUP
   status=0
   wait "$program" || status=$?
-done
+  # A signal ends the wait, not the program: wait again for its own end.
+  while kill -0 "$program" 2>/dev/null; do
+    status=0
+    wait "$program" || status=$?
+  done
+}
+# Under load Wine now and then fails to start a program at all. The program then wrote nothing,
+# and Wine's loader said why in lines of its own, which it prints whatever WINEDEBUG says. Only
+# such a start is tried once more, with a line the test report looks for; a program that ran and
+# failed, in whatever way (Wine's report of a crash included), fails as it is.
+wine_did_not_start() {
+  ((status != 0)) && [[ ! -s $output && -s $errors ]] &&
+    ! grep -Evq "^(wine: .*(could not|couldn't|cannot|can't|failed|error|not found)|wine client error|wineserver: )" "$errors" &&
+    ! grep -q "Unhandled" "$errors"
+}
+run_once
+if wine_did_not_start; then
+  echo "wine-run.sh: Wine did not start $1 (it said: $(tr '\n' ' ' <"$errors")); starting it once more" >&2
+  run_once
+fi
+exec 3<&-
 cat "$output"
 cat "$errors" >&2
-rm -f "$output" "$errors"
 exit "$status"
