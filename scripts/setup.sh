@@ -13,13 +13,15 @@ check_only=false
 
 build_packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-nanum
                 libgl-dev libgtest-dev libbenchmark-dev libexif-dev qt6-wayland qt6-translations-l10n)
+# binutils-mingw-w64-x86-64: the standard Windows resource tools the picture library is checked against
 linux_test_packages=(ccache xvfb xauth x11-utils xdotool imagemagick icoutils python3 python3-pefile cpp
+                     binutils-mingw-w64-x86-64
                      appstream desktop-file-utils lintian dpkg-dev file fakeroot
                      weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 other_test_packages=(# the sanitizer and fuzz builds
                      clang libclang-rt-dev llvm
                      # the Windows cross build, its C libraries built from Debian's sources, Wine to test it
-                     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nasm wine64
+                     g++-mingw-w64-x86-64-posix googletest nasm wine64
                      locales  # the sources of the Korean locale Wine runs the tests in (cmake/wine-run.sh)
                      # the Windows release packages: the installer
                      nsis

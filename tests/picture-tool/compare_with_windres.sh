@@ -5,6 +5,12 @@
 # Usage: compare_with_windres.sh TOOL LIBRARY WRESTOOL WINDRES LD
 set -eu
 tool=$1 library=$2 wrestool=$3 windres=$4 ld=$5
+for program in "$wrestool" "$windres" "$ld"; do
+    if ! command -v "$program" >/dev/null 2>&1; then
+        echo "skipped: $program is not installed (Debian's icoutils and binutils-mingw-w64-x86-64)"
+        exit 77
+    fi
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

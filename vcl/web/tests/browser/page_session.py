@@ -462,8 +462,14 @@ class Browser:
         self.wait_for("document.querySelectorAll('dialog[open]').length == %d" % count, what)
 
 
+# CTest's status for a test that skipped itself (the page tests' SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
 def chromium_from_environment():
-    chromium = os.environ.get("TAVELO_CHROMIUM") or shutil.which("chromium")
+    """The Chromium the tests run in; without one, the test ends as skipped and says why."""
+    chromium = shutil.which(os.environ.get("TAVELO_CHROMIUM") or "chromium")
     if not chromium:
-        raise PageError("no Chromium")
+        print("skipped: chromium is not installed (Debian's chromium)", flush=True)
+        sys.exit(SKIPPED)
     return chromium
