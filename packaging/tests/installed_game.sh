@@ -19,7 +19,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb xdotool convert desktop-file-validate appstreamcli; do
+for tool in Xvfb xdotool convert desktop-file-validate appstreamcli lintian; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh test installs it)"
 done
 
@@ -137,9 +137,7 @@ debs=("$3"/*.deb)
 [[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "not one Debian package in $3: ${debs[*]}"
 deb=${debs[0]}
 echo "-- $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
-if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb" || fail "lintian reports errors"
-fi
+lintian --fail-on error "$deb" || fail "lintian reports errors"
 # apt shows a description line that starts with more than the one space of a continuation as
 # preformatted text; the description is meant to read as one paragraph.
 description=$(dpkg-deb -f "$deb" Description)

@@ -6,7 +6,7 @@
 need_tools() {
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed (xvfb, xdotool, x11-utils), so the program cannot be run on a virtual X server"
+            echo "skipped: $tool is not installed (Debian's xvfb, xdotool, x11-utils, imagemagick), so the program cannot be run on a virtual X server"
             exit 77
         fi
     done
@@ -67,4 +67,55 @@ press_exit() { xdotool mousemove --window "$1" $((413 + ${2:-0})) $((303 + ${3:-
 # Waits (bounded: $2 seconds) for process $1 to end; fails if it is still running then.
 wait_for_end() {
     timeout "$2" tail -s 0.1 --pid="$1" -f /dev/null
+}
+
+# Where the window shows what a test watches, in its client area (x y width height): the round
+# label (Label4, "1 판" once a round is dealt), the score label (Label6, which the clock's every
+# tick lowers), Start and Exit (whose faces show whether they are usable or have the focus).
+round_label_area="392 179 48 17"
+score_label_area="392 201 48 17"
+start_button_area="328 291 56 25"
+exit_button_area="385 291 56 25"
+# A stretch of the group box that shows nothing but its background.
+blank_area="336 250 48 17"
+
+# Prints a digest of the window's pixels in an area ($2: "x y width height" of the client area,
+# $3 and $4: where the client area starts in the X window). Fails when no screenshot could be
+# taken: an empty or missing picture must never read as "unchanged".
+area_digest() {
+    set -- "$1" $2 "${3:-0}" "${4:-0}"
+    _shot=$(mktemp)
+    if ! import -window "$1" -crop "$4x$5+$(($2 + $6))+$(($3 + $7))" +repage -depth 8 rgb:"$_shot" ||
+       [ "$(wc -c <"$_shot")" -ne $(($4 * $5 * 3)) ]; then
+        rm -f "$_shot"
+        echo "FAILED: no screenshot of window $1 (ImageMagick's import)" >&2
+        return 1
+    fi
+    md5sum <"$_shot" | cut -c1-32
+    rm -f "$_shot"
+}
+# Waits (bounded: $4 seconds, 30 by default) until the window's area ($2) no longer shows what
+# digest $3 says it showed; fails when it does not change or no screenshot could be taken.
+await_area_change() {
+    _tries=$((${4-30} * 10))
+    while [ "$_tries" -gt 0 ]; do
+        _now=$(area_digest "$1" "$2") || return 1
+        [ "$_now" != "$3" ] && return 0
+        _tries=$((_tries - 1))
+        sleep 0.1
+    done
+    return 1
+}
+# Waits (bounded: $2 seconds, 30 by default) until the window has drawn its controls: the score
+# label then shows more than the group box's background does.
+await_window_painted() {
+    _tries=$((${2-30} * 10))
+    while [ "$_tries" -gt 0 ]; do
+        _score=$(area_digest "$1" "$score_label_area") || return 1
+        _blank=$(area_digest "$1" "$blank_area") || return 1
+        [ "$_score" != "$_blank" ] && return 0
+        _tries=$((_tries - 1))
+        sleep 0.1
+    done
+    return 1
 }

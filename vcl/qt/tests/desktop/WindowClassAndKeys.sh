@@ -8,10 +8,12 @@ program=$1
 packaging=$2
 . "$(dirname "$0")/../../../../tests/support/x11.sh"
 
-need_tools Xvfb xdotool xprop
+need_tools Xvfb xdotool xprop xev import
 log=$(mktemp)
 pid=
-trap 'rm -f "$log"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_x_server' EXIT
+xev_pid=
+keys_seen=
+trap 'rm -f "$log" "$keys_seen"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$xev_pid" ] && kill "$xev_pid" 2>/dev/null; stop_x_server' EXIT
 start_x_server
 
 fail() {
@@ -21,7 +23,7 @@ fail() {
     exit 1
 }
 shot() {
-    if [ -n "${SCREENSHOTS-}" ] && command -v import >/dev/null 2>&1; then
+    if [ -n "${SCREENSHOTS-}" ]; then
         import -window root "$SCREENSHOTS/$1.png"
     fi
 }
@@ -43,47 +45,92 @@ window_class=$(echo "$wm_class" | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
 [ "$window_class" = "$entry_class" ] || fail "window class '$window_class' is not the entry's '$entry_class'"
 [ "$metainfo_id" = "$entry_class" ] || fail "AppStream id '$metainfo_id' is not the entry's class '$entry_class'"
 
-# Without a window manager the test activates the window itself, as a desktop would.
-activate() { xdotool windowfocus --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"; }
+# Without a window manager the test activates the window itself, as a desktop would; a key is
+# sent only while X gives keys to the game's window.
+activate() {
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
+    [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the game's window does not have the keyboard's focus"
+}
 activate
+await_window_painted "$window" || fail "the window never drew its controls"
+
+# xev, beside the game, is given every key X delivers to the game's window: a key counts as sent
+# once xev has seen it. It listens once it has asked for the window's keys; a Shift, which presses
+# nothing, shows when.
+keys_seen=$(mktemp)
+xev -id "$window" -event keyboard >"$keys_seen" 2>&1 &
+xev_pid=$!
+seen() { grep -c "keysym 0x[0-9a-f]*, $1)" "$keys_seen"; }
+tries=0
+until [ "$(seen Shift_L)" -gt 0 ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "xev never saw a key on the game's window"
+    xdotool key Shift_L
+    sleep 0.1
+done
+send_key() {
+    before=$(seen "$1")
+    xdotool key "$1"
+    tries=0
+    until [ "$(seen "$1")" -gt "$before" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -le 100 ] || fail "$1 never reached the game's window"
+        sleep 0.1
+    done
+}
 shot 1-ready-start-focused
 
+# Start: the round label shows the round and Start is no longer usable.
+round_before=$(area_digest "$window" "$round_label_area") || fail "no screenshot"
+start_before=$(area_digest "$window" "$start_button_area") || fail "no screenshot"
 press_start "$window"
-activate
-# Space and both Enter keys: with the focus handed to Exit any of them would end the game.
-xdotool key space Return KP_Enter
-shot 2-after-start-and-keys
+await_area_change "$window" "$round_label_area" "$round_before" || fail "Start dealt no round"
+await_area_change "$window" "$start_button_area" "$start_before" || fail "Start looked as it did before it was pressed"
 
-# A double-click on the preview opens a box; it only opens once the keys before it were handled.
+# A double-click on the preview opens a box. X hands the program its input in order, so once the
+# box is open, every key sent before the double-click has been handled.
 box_opens() {
     xdotool mousemove --window "$window" 384 64 click --repeat 2 --delay 60 1
     box=$(find_window '^tavelo$')
     [ -n "$box" ] || fail "$1: the preview's box did not open"
     running || fail "$1: the program ended"
 }
-box_opens "after Start, Space and Enter"
-echo "after Start, Space, Enter and KP_Enter: still running, the preview's box opened"
-shot 3-box
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return
-window_gone '^tavelo$' 30 || fail "the box did not close on Enter"
+box_closes() {
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key Return
+    window_gone '^tavelo$' 30 || fail "the box did not close on Enter"
+}
+# With the focus on no control, a key presses nothing: the round, Start and Exit look as they did
+# (Exit with the focus would show it, and Space or Enter on it would end the game).
+key_presses_nothing() {
+    activate
+    round=$(area_digest "$window" "$round_label_area") || fail "no screenshot"
+    buttons="$(area_digest "$window" "$start_button_area") $(area_digest "$window" "$exit_button_area")" ||
+        fail "no screenshot"
+    send_key "$1"
+    box_opens "$2, $1"
+    shot "$3-$1"
+    box_closes
+    activate
+    [ "$(area_digest "$window" "$round_label_area")" = "$round" ] || fail "$2, $1 changed the round label"
+    [ "$(area_digest "$window" "$start_button_area") $(area_digest "$window" "$exit_button_area")" = "$buttons" ] ||
+        fail "$2, $1 changed Start or Exit"
+    echo "$2, $1: handled, pressed nothing, still running"
+}
+# Space and both Enter keys after Start, then Space and Enter again after a box has come and gone:
+# each reached the window, was handled (the box opened after it) and pressed nothing.
+for key in space Return KP_Enter; do key_presses_nothing "$key" "after Start" 2-after-start; done
+for key in space Return; do key_presses_nothing "$key" "after the box" 3-after-box; done
 
-# Back in the window after the box: the focus must still be on no control.
+# Tab moves the focus to a control again: Exit, the one usable button, shows it, and Space presses it.
 activate
-xdotool key space Return
-box_opens "after the box, Space and Enter"
-echo "after the box closed, Space and Enter: still running"
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return
-window_gone '^tavelo$' 30 || fail "the box did not close on Enter"
-
-# Tab moves the focus to a control again: Exit, the one usable button, which Space presses.
-activate
-xdotool key Tab
+exit_before=$(area_digest "$window" "$exit_button_area") || fail "no screenshot"
+send_key Tab
+await_area_change "$window" "$exit_button_area" "$exit_before" 30 || fail "Tab did not move the focus to Exit"
 shot 4-tab-to-exit
-xdotool key space
+send_key space
 if ! wait_for_end "$pid" 30; then
-    fail "Tab and Space did not reach Exit: still running 30 s later"
+    fail "Space did not press Exit: still running 30 s later"
 fi
 wait "$pid"
 status=$?

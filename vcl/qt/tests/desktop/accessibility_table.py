@@ -175,30 +175,50 @@ if start:
               f"{before:g} -> {after:g}")
     print_table("after Start", window_rows())
 
-# Pressing Remix through the bus, whatever it offers, must not reshuffle: the play area's
-# pixels stay as they are.
-if remix:
-    node = remix[0]["node"]
-    iface = node.get_action_iface()
-    board = [r for r in rows if r["name"] == "퍼즐 판"]
-    if board and subprocess.run(["which", "import"], capture_output=True).returncode == 0:
-        box = board[0]["node"].get_extents(Atspi.CoordType.SCREEN)
+def play_area_pixels(box):
+    """The play area's pixels on the screen; a screenshot that fails fails the test, so that two
+    failed screenshots never read as an unchanged board."""
+    crop = f"{box.width}x{box.height}+{box.x}+{box.y}"
+    try:
+        shot = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"],
+                              capture_output=True)
+    except FileNotFoundError:
+        sys.exit("FAILED: ImageMagick's import is not installed: the play area cannot be compared")
+    if shot.returncode != 0 or len(shot.stdout) != box.width * box.height * 3:
+        sys.exit(f"FAILED: no screenshot of the play area (import: status {shot.returncode}, "
+                 f"{len(shot.stdout)} bytes, {shot.stderr.decode(errors='replace').strip()})")
+    return shot.stdout
 
-        def play_area():
-            crop = f"{box.width}x{box.height}+{box.x}+{box.y}"
-            return subprocess.run(["import", "-window", "root", "-crop", crop, "rgb:-"], capture_output=True).stdout
-        before = play_area()
+
+def clock_seconds(bar):
+    return bar["node"].get_value_iface().get_current_value()
+
+
+# Pressing Remix through the bus, whatever it offers, must not reshuffle: the play area's
+# pixels stay as they are. A press through the bus lands later, as an animated click (Qt: 100 ms);
+# two of the clock's ticks after the presses, the loop has long handled them.
+board = [r for r in rows if r["name"] == "퍼즐 판"]
+bar = find(rows, "경과 시간", "progress bar")
+if not board:
+    failures.append("no play area to compare before and after Remix")
+elif bar:
+    box = board[0]["node"].get_extents(Atspi.CoordType.SCREEN)
+    before = play_area_pixels(box)
+    count = 0
+    if remix:
+        node = remix[0]["node"]
+        iface = node.get_action_iface()
         count = iface.get_n_actions() if iface else 0
         for i in range(count):
             iface.do_action(i)
         node.grab_focus()
-        if count:
-            time.sleep(0.3)  # a press through the bus lands 100 ms later, as an animated click
-        after = play_area()
-        if before != after:
-            failures.append("pressing Remix through the bus changed the play area")
-        print(f"Remix pressed through every action it offers ({count}): play area "
-              f"{'unchanged' if before == after else 'CHANGED'}")
+    pressed_at = clock_seconds(bar)
+    wait_for("two of the clock's ticks after Remix was pressed", lambda: clock_seconds(bar) >= pressed_at + 2)
+    after = play_area_pixels(box)
+    if before != after:
+        failures.append("pressing Remix through the bus changed the play area")
+    print(f"Remix pressed through every action it offers ({count}), two ticks waited: play area "
+          f"{'unchanged' if before == after else 'CHANGED'}")
 
 # Exit through the bus ends the game.
 exit_row = find(rows, "종료", "push button")

@@ -11,7 +11,7 @@ program=$1
 quick=$2
 . "$(dirname "$0")/../../../../tests/support/x11.sh"
 
-need_tools Xvfb xdotool
+need_tools Xvfb xdotool import
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -31,14 +31,27 @@ fail() {
     exit 1
 }
 
-# Starts $1 on a fresh X server of its own, waits for the window and presses Start.
+# Starts $1 on a fresh X server of its own, waits for the window and presses Start; the round is
+# on once the round label shows it (tests/support/x11.sh reads the window's pixels).
 start_round() {
     start_x_server
     "$1" 2>"$work/stderr" &
     pid=$!
     window=$(game_window)
     [ -n "$window" ] || fail "the window never appeared"
+    await_window_painted "$window" || fail "the window never drew its controls"
+    round_before=$(area_digest "$window" "$round_label_area") || fail "no screenshot"
+    score_before=$(area_digest "$window" "$score_label_area") || fail "no screenshot"
     press_start "$window" || fail "xdotool could not press Start"
+    await_area_change "$window" "$round_label_area" "$round_before" 30 ||
+        fail "the round label never showed a round after Start"
+}
+
+# Waits for the clock's first tick of the round: Start leaves the score as it is, a tick lowers it.
+await_tick() {
+    await_area_change "$window" "$score_label_area" "$score_before" 30 ||
+        fail "the score never changed after Start: the clock did not tick"
+    echo "$case: the round is on and the clock has ticked"
 }
 
 # Waits for the time-up question: the quick clock fills the bar in about three seconds, then
@@ -86,7 +99,7 @@ signal_checks() {
 
 case="display lost mid-round"
 start_round "$program"
-sleep 1  # a second of play: the clock has ticked
+await_tick
 kill -TERM "$x_server"
 await_end
 x_server=
@@ -102,7 +115,7 @@ lost_display_checks "$quick"
 
 case="SIGTERM mid-round"
 start_round "$program"
-sleep 1
+await_tick
 kill -TERM "$pid"
 await_end
 signal_checks
@@ -116,7 +129,7 @@ signal_checks
 
 case="SIGHUP mid-round (its terminal closed)"
 start_round "$program"
-sleep 1
+await_tick
 kill -HUP "$pid"
 await_end
 signal_checks

@@ -2,7 +2,8 @@
 (page_program.py): a tab opens in a fraction of the time a browser takes to start.
 
     page_browser.py start FILE   starts it and writes its DevTools port and process into FILE
-    page_browser.py stop FILE    ends it and removes FILE and its profile
+    page_browser.py stop FILE    ends it and removes FILE and its profile; fails when it was not
+                                 running any more or did not end when asked
 """
 
 import json
@@ -13,6 +14,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from page_session import chromium_from_environment
 
@@ -37,19 +39,65 @@ def start(file):
     return 1
 
 
+def running(pid):
+    """Whether the process is alive: not ended, and not a zombie left for its parent to reap."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError):
+        return False
+
+
+def group_left(group):
+    """The processes still in the process group."""
+    left = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            if int(fields[2]) == group and fields[0] != "Z":
+                left.append(int(entry))
+    return left
+
+
 def stop(file):
+    """Ends the suite's Chromium. Fails when it was never started, when it ended during the suite
+    (a crash the tests' own failures may not name), or when it does not end when asked."""
     try:
         with open(file) as saved:
             facts = json.load(saved)
-    except (OSError, ValueError):
-        return 0
+    except (OSError, ValueError) as error:
+        sys.stderr.write(f"no Chromium was started for the suite ({error})\n")
+        return 1
+    problems = []
+    pid = facts["pid"]
+    if not running(pid):
+        problems.append(f"Chromium (process {pid}) ended before the end of the suite")
+    # Asked to end as a desktop's session asks it; whatever is left after ten seconds is killed.
     try:
-        os.killpg(facts["pid"], signal.SIGKILL)
+        os.killpg(pid, signal.SIGTERM)
     except ProcessLookupError:
         pass
+    deadline = time.monotonic() + 10
+    while group_left(pid) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    left = group_left(pid)
+    if left:
+        problems.append(f"Chromium's processes {left} were still running 10 s after SIGTERM")
+        try:
+            os.killpg(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
     shutil.rmtree(facts["profile"], ignore_errors=True)
     os.remove(file)
-    return 0
+    for problem in problems:
+        sys.stderr.write(problem + "\n")
+    if not problems:
+        print(f"Chromium (process {pid}) served the suite and ended when asked")
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
