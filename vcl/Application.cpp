@@ -46,7 +46,10 @@ void TApplication::Initialize()
 void TApplication::AdoptForm(TForm* form, std::function<void()> clearReference)
 {
     forms_.emplace_back(form, std::move(clearReference));
-    if (!mainForm_) mainForm_ = form;
+    if (!mainForm_) {
+        mainForm_ = form;
+        form->OnClosed = [this] { Terminate(); };
+    }
 }
 
 void TApplication::Run()

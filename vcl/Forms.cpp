@@ -2,7 +2,6 @@
 // frame as this look's fixed border and caption bar, whatever frame the platform draws.
 #include "vcl/Forms.h"
 
-#include "vcl/Application.h"
 #include "vcl/EmbeddedFile.h"
 #include "vcl/EventBoundary.h"
 #include "vcl/Exception.h"
@@ -124,7 +123,7 @@ void TForm::Close() { window_->Close(); }
 
 void TForm::NativeClosed()
 {
-    if (Application->MainForm == this) Application->Terminate();
+    if (OnClosed) OnClosed();
 }
 
 void TForm::Bind(TFormBinding&) {}

@@ -5,6 +5,8 @@
 #include "vcl/Control.h"
 #include "vcl/Platform.h"
 
+#include <functional>
+
 class TFormBinding;
 
 enum TPosition { poDesigned, poScreenCenter };
@@ -40,6 +42,9 @@ public:
 
     // Hides the window; closing the main window ends the application's loop.
     void Close();
+    // What follows the window's closing: the application ends its loop when its main window
+    // closes (it sets this for the main form), so a form needs no knowledge of the application.
+    std::function<void()> OnClosed;
 
     // Builds the form from the layout file named after its class, binds fields and handlers
     // through Bind, then runs OnCreate through the event boundary. Raises ELayoutError for a
@@ -52,7 +57,7 @@ public:
 
     void ReadProperty(const String& name, const TLayoutValue& value) override;
     void BindEvent(const String& event, const TEventHandler& handler) override;
-    // Closing the main window ends the application's loop.
+    // Runs OnClosed.
     void NativeClosed() override;
 
 protected:

@@ -2,8 +2,7 @@
 // decoded or filled right away is written once, and a huge one costs only what is written.
 #include "vcl/PixelBuffer.h"
 
-#include "vcl/PixelDrawing.h"
-
+#include <algorithm>
 #include <cstring>
 
 TPixelBuffer::TPixelBuffer(int width, int height)
@@ -19,7 +18,8 @@ TPixelBuffer::TPixelBuffer(int width, int height)
 
 TPixelBuffer::TPixelBuffer(int width, int height, std::uint32_t colour) : TPixelBuffer(width, height)
 {
-    FillPixels(*this, {0, 0, width_, height_}, colour);
+    // The rows follow one another without a gap: one run fills them all.
+    std::fill_n(pixels_.get(), stride_ * static_cast<std::size_t>(height_), colour);
 }
 
 TPixelBuffer TPixelBuffer::ForOverwrite(int width, int height) { return TPixelBuffer(width, height); }
