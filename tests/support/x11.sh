@@ -94,28 +94,28 @@ area_digest() {
     md5sum <"$_shot" | cut -c1-32
     rm -f "$_shot"
 }
+# Tries the command every 0.1 s until it succeeds (status 0), for at most $1 seconds; status 2
+# from it ends the wait at once, as a failure.
+poll() {
+    _tries=$(($1 * 10))
+    shift
+    while [ "$_tries" -gt 0 ]; do
+        "$@"
+        case $? in 0) return 0 ;; 2) return 1 ;; esac
+        _tries=$((_tries - 1))
+        sleep 0.1
+    done
+    return 1
+}
+area_changed() { _now=$(area_digest "$1" "$2") || return 2; [ "$_now" != "$3" ]; }
 # Waits (bounded: $4 seconds, 30 by default) until the window's area ($2) no longer shows what
 # digest $3 says it showed; fails when it does not change or no screenshot could be taken.
-await_area_change() {
-    _tries=$((${4-30} * 10))
-    while [ "$_tries" -gt 0 ]; do
-        _now=$(area_digest "$1" "$2") || return 1
-        [ "$_now" != "$3" ] && return 0
-        _tries=$((_tries - 1))
-        sleep 0.1
-    done
-    return 1
+await_area_change() { poll "${4-30}" area_changed "$1" "$2" "$3"; }
+# The window has drawn its controls once the score label shows more than the group box's
+# background does; waited for (bounded: $2 seconds, 30 by default).
+window_painted() {
+    _score=$(area_digest "$1" "$score_label_area") || return 2
+    _blank=$(area_digest "$1" "$blank_area") || return 2
+    [ "$_score" != "$_blank" ]
 }
-# Waits (bounded: $2 seconds, 30 by default) until the window has drawn its controls: the score
-# label then shows more than the group box's background does.
-await_window_painted() {
-    _tries=$((${2-30} * 10))
-    while [ "$_tries" -gt 0 ]; do
-        _score=$(area_digest "$1" "$score_label_area") || return 1
-        _blank=$(area_digest "$1" "$blank_area") || return 1
-        [ "$_score" != "$_blank" ] && return 0
-        _tries=$((_tries - 1))
-        sleep 0.1
-    done
-    return 1
-}
+await_window_painted() { poll "${2-30}" window_painted "$1"; }
