@@ -1,6 +1,6 @@
 # The one recipe for the C libraries the cross builds link, static, from Debian's own source
 # packages: libjpeg-turbo (the JPEG reader) and libexif (photo orientation). Sourced by
-# scripts/windows-deps.sh and scripts/web-deps.sh, which say how to compile for their platform.
+# vcl/win32/deps.sh and vcl/web/deps.sh, which say how to compile for their platform.
 # Only the libraries are built, not the tools and tests that come with their sources: for a cross
 # compiler that has to start a process per file (Emscripten), those were most of the time.
 

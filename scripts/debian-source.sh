@@ -1,6 +1,6 @@
 # Fetching Debian source packages through apt, for the C libraries the cross builds compile
-# themselves; sourced by scripts/c-libraries.sh, the recipe of scripts/windows-deps.sh and
-# scripts/web-deps.sh.
+# themselves; sourced by scripts/c-libraries.sh, the recipe of vcl/win32/deps.sh and
+# vcl/web/deps.sh.
 # The sources come through apt, verified by it as every package is, from deb-src entries made
 # from the machine's own Debian sources, in a private list inside the caller's folder: the
 # machine's apt configuration is left as it is.

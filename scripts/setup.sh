@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and only those that are missing.
 #   scripts/setup.sh play         what building and playing needs
-#   scripts/setup.sh test-linux   that, plus what the plain and Qt-free builds' test suites need
+#   scripts/setup.sh test-first   that, plus what the first builds' test suites need (the plain and
+#                                 Qt-free Linux builds, which the test command starts before the rest)
 #   scripts/setup.sh test         that, plus clang (the sanitizer and fuzz builds), the Windows and
 #                                 the browser builds
 #   scripts/setup.sh MODE --check  installs nothing: says what is missing, status 1 if anything is
@@ -22,7 +23,7 @@ other_test_packages=(# the sanitizer and fuzz builds
                      clang libclang-rt-dev llvm
                      # the Windows cross build, its C libraries built from Debian's sources, Wine to test it
                      g++-mingw-w64-x86-64-posix googletest nasm wine64
-                     locales  # the sources of the Korean locale Wine runs the tests in (cmake/wine-run.sh)
+                     locales  # the sources of the Korean locale Wine runs the tests in (vcl/win32/wine-run.sh)
                      # the Windows release packages: the installer
                      nsis
                      # the browser build (Emscripten, its own system libraries ready-made), node to run
@@ -32,9 +33,9 @@ other_test_packages=(# the sanitizer and fuzz builds
 
 case "$mode" in
   play) wanted=("${build_packages[@]}") ;;
-  test-linux) wanted=("${build_packages[@]}" "${linux_test_packages[@]}") ;;
+  test-first) wanted=("${build_packages[@]}" "${linux_test_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${linux_test_packages[@]}" "${other_test_packages[@]}") ;;
-  *) echo "usage: scripts/setup.sh [play|test-linux|test]" >&2; exit 2 ;;
+  *) echo "usage: scripts/setup.sh [play|test-first|test]" >&2; exit 2 ;;
 esac
 
 missing=()

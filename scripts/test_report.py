@@ -23,7 +23,7 @@ SLOWEST = 10
 CHOSEN_SKIPS = ("SKIP_RETURN_CODE=", "SKIP_REGULAR_EXPRESSION_MATCHED")
 # What a skip says when a tool it needs is missing (tests/support/x11.sh, the page tests, ...).
 MISSING_TOOL = re.compile(r"\bis not installed\b")
-# The line cmake/wine-run.sh writes before it starts a program a second time.
+# The line vcl/win32/wine-run.sh writes before it starts a program a second time.
 SECOND_START = "wine-run.sh: Wine did not start"
 
 

@@ -1,5 +1,5 @@
 #!/bin/sh
-# cmake/wine-run.sh starts a program a second time only when Wine said it could not start it, at
+# vcl/win32/wine-run.sh starts a program a second time only when Wine said it could not start it, at
 # most once, and says so in the line the test report looks for; a program that ran and failed
 # (an assertion, a crash Wine reports, a silent failure) is never started again. Wine's loader is
 # stood in for by a script that ends as each case says (TAVELO_WINE).

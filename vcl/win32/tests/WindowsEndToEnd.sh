@@ -4,7 +4,7 @@
 # left corner white, pictures in the cells beside it), then a click on Exit, which must end the
 # program with status 0.
 # Usage: WindowsEndToEnd.sh WINE-RUN WINE-PREFIX TAVELO.EXE OUTPUT-FOLDER
-#   WINE-RUN is cmake/wine-run.sh; the prefix is this test's own, so that its Wine server lives
+#   WINE-RUN is vcl/win32/wine-run.sh; the prefix is this test's own, so that its Wine server lives
 #   and ends with this X server. The screenshots are left in OUTPUT-FOLDER.
 set -u
 wine_run=$1
@@ -46,7 +46,7 @@ pid=$!
 window=$(game_window 60)
 [ -n "$window" ] || fail "the window never appeared"
 
-# The test prefix leaves Wine's windows unmanaged (cmake/wine-run.sh), so Wine draws the frame
+# The test prefix leaves Wine's windows unmanaged (vcl/win32/wine-run.sh), so Wine draws the frame
 # itself inside the X window, as Windows does: the 448 x 323 client area sits inside the border,
 # below the caption. Measured, not assumed, so the test holds for a frame of any width.
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine, as the cross build's CTest emulator:
-#   cmake/wine-run.sh --prefix WINEPREFIX PROGRAM.exe [ARGUMENTS...]
-#   cmake/wine-run.sh --prefix WINEPREFIX --prepare    makes the prefix only
+#   vcl/win32/wine-run.sh --prefix WINEPREFIX PROGRAM.exe [ARGUMENTS...]
+#   vcl/win32/wine-run.sh --prefix WINEPREFIX --prepare    makes the prefix only
 # The prefix is the build's own (the toolchain file names build-win/wine-prefix), so the
 # machine's ~/.wine is never touched. Korean locale: under Wine, Hangul in message boxes needs
 # it (Windows links its fonts by itself). Keeping a `wineserver -p` running for the same prefix

@@ -1,7 +1,7 @@
 # Cross-building the Windows (x86-64) programs on Debian with its MinGW-w64 toolchain, the posix
 # threading variant (std::thread and std::mutex need it).
-#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DTAVELO_WINDOWS_DEPS=<prefix made by scripts/windows-deps.sh>
+#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=vcl/win32/toolchain.cmake \
+#         -DTAVELO_WINDOWS_DEPS=<prefix made by vcl/win32/deps.sh>
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 # The platform layer of the Windows programs (vcl/win32/).

@@ -2,13 +2,13 @@
 # Builds the C libraries the browser programs link, static, for WebAssembly with Debian's
 # Emscripten, from Debian's own source packages: libjpeg-turbo (the JPEG reader, without SIMD) and
 # libexif (photo orientation, for the picture tool and the tests' pictures).
-#   scripts/web-deps.sh FOLDER      e.g. build-web/deps; the libraries end up in FOLDER/prefix
+#   vcl/web/deps.sh FOLDER      e.g. build-web/deps; the libraries end up in FOLDER/prefix
 # The sources come through apt from a private list inside FOLDER (scripts/debian-source.sh); the
 # recipe is scripts/c-libraries.sh. Run again, it does nothing once FOLDER/prefix is complete.
 set -euo pipefail
 
 folder=$(mkdir -p "$1" && cd "$1" && pwd)
-project=$(cd "$(dirname "$0")/.." && pwd)
+project=$(cd "$(dirname "$0")/../.." && pwd)
 
 if [[ -f $folder/prefix/.complete ]]; then
   echo "web-deps: $folder/prefix is ready"

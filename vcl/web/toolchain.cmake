@@ -1,7 +1,7 @@
 # Building the browser programs on Debian with its Emscripten (3.1.6) and the system libraries it
 # ships ready-made (its frozen cache: filling a cache of our own would take a quarter of an hour).
-#   cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
-#         -DTAVELO_WEB_DEPS=<prefix made by scripts/web-deps.sh>
+#   cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=vcl/web/toolchain.cmake \
+#         -DTAVELO_WEB_DEPS=<prefix made by vcl/web/deps.sh>
 # The platform layer of the browser programs (vcl/web/).
 set(TAVELO_BACKEND web CACHE STRING "The platform backend")
 

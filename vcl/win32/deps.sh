@@ -2,13 +2,13 @@
 # Builds the C libraries the Windows programs link, static, for MinGW-w64 (x86-64), from Debian's
 # own source packages: libjpeg-turbo (the JPEG reader, with its SIMD code) and libexif (photo
 # orientation).
-#   scripts/windows-deps.sh FOLDER      e.g. build-win/deps; the libraries end up in FOLDER/prefix
+#   vcl/win32/deps.sh FOLDER      e.g. build-win/deps; the libraries end up in FOLDER/prefix
 # The sources come through apt from a private list inside FOLDER (scripts/debian-source.sh); the
 # recipe is scripts/c-libraries.sh. Run again, it does nothing once FOLDER/prefix is complete.
 set -euo pipefail
 
 folder=$(mkdir -p "$1" && cd "$1" && pwd)
-project=$(cd "$(dirname "$0")/.." && pwd)
+project=$(cd "$(dirname "$0")/../.." && pwd)
 
 if [[ -f $folder/prefix/.complete ]]; then
   echo "windows-deps: $folder/prefix is ready"
@@ -17,6 +17,6 @@ fi
 
 source "$project/scripts/c-libraries.sh"
 build_c_libraries "$folder" windows-deps ON \
-  -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$project/vcl/win32/toolchain.cmake" \
   -DCMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-}"
 echo "windows-deps: libjpeg and libexif for Windows are in $folder/prefix"
