@@ -33,7 +33,7 @@ endif()
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 # Programs run under node by default (test programs, the picture tool): the machine's files as
 # they are, memory as they need it, and their exit status as the process's. The page (the game,
-# vcl/web/site/) sets its own.
+# packaging/web/) sets its own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
 # Every program's data above the first 64 KB of memory, as Windows keeps that range unmapped: the
 # reader tells a resource's name from its number (MAKEINTRESOURCE) by the pointer's value, and a
@@ -41,6 +41,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWT
 string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -sGLOBAL_BASE=65536")
 # Linked without Binaryen's optimizer, which would take 5 to 25 seconds a program to rework code
 # the compiler has already optimised: the programs that run under node (test programs, the picture
-# tool) run as fast without it. What players download (vcl/web/site/) and what Asyncify rewrites
+# tool) run as fast without it. What players download (packaging/web/) and what Asyncify rewrites
 # (vcl/web/) ask for it again.
 string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -O1")

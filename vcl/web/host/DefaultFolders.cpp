@@ -1,5 +1,5 @@
 // The page's module search: the player's own library first, where the page puts the one the
-// browser keeps for them (page/PagePictures.js; the folder is there only when there is one),
+// browser keeps for them (packaging/web/page/PagePictures.js; the folder is there only when there is one),
 // then the page's own folder, where the page puts what it fetched; either still on its way is
 // waited for first. A program under node has its own folder alone.
 #include "host/HostServices.h"

@@ -1,12 +1,13 @@
-// The game's picture library, fetched from beside the page and put where the module search
-// looks, the page's own folder (host/ProgramFile.cpp). The program starts without it: the file
-// is asked for once the window's first frame is on the screen, so the window does not wait for
-// two megabytes of pictures, nor share the machine with them while it is drawn; the program
-// waits for the file only where it looks for the library (the module search,
-// host/DefaultFolders.cpp, as the window is made), with the window shown meanwhile. A missing
-// or unreadable file is left out; the game then says what it says for a missing library.
-// The player's own library (PagePictures.js), read from the browser's storage, is waited for
-// at the same place, not before the program starts.
+// The program's picture library (its file's name, Module["taveloLibraryFile"], comes from the
+// build: PageNames.js, made by vcl/web/CMakeLists.txt), fetched from beside the page and put
+// where the module search looks, the page's own folder (host/ProgramFile.cpp). The program
+// starts without it: the file is asked for once the window's first frame is on the screen, so
+// the window does not wait for two megabytes of pictures, nor share the machine with them while
+// it is drawn; the program waits for the file only where it looks for the library (the module
+// search, host/DefaultFolders.cpp, as the window is made), with the window shown meanwhile. A
+// missing or unreadable file is left out; the game then says what it says for a missing
+// library. The player's own library (packaging/web/page/PagePictures.js), read from the
+// browser's storage, is waited for at the same place, not before the program starts.
 
 // Calls back once the window's first frame is on the screen: the page's first contentful paint,
 // which is the window's (the page's copy of it, index.html, or else the program's window). A
@@ -54,7 +55,7 @@ Module["taveloLibrary"] = (function() {
   function ask() {
     if (asked) return;
     asked = true;
-    fetch("redo_dll.dll", {cache: "no-cache"}).then(function(response) {
+    fetch(Module["taveloLibraryFile"], {cache: "no-cache"}).then(function(response) {
       return response.ok ? response.arrayBuffer() : null;
     }).catch(function() {
       return null;
@@ -64,7 +65,7 @@ Module["taveloLibrary"] = (function() {
           var folder = decodeURIComponent(location.pathname.replace(/[^/]*$/, ""));
           FS.mkdirTree(folder);
           // The file's bytes are the fetched ones, not a copy of them.
-          FS.writeFile(folder + "redo_dll.dll", new Uint8Array(bytes), {canOwn: true});
+          FS.writeFile(folder + Module["taveloLibraryFile"], new Uint8Array(bytes), {canOwn: true});
         }
       } finally {
         settle();

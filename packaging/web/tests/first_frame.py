@@ -1,8 +1,8 @@
-"""The window's first frame in the page (vcl/web/page/index.html): a copy of the window as the
+"""The window's first frame in the page (packaging/web/page/index.html): a copy of the window as the
 program first shows it, which the page shows before the program has loaded, and which the
 program's window then takes the place of. This writes the copy from the built site's own window:
 
-    first_frame.py SITE_FOLDER PAGE_FOLDER      e.g. build-web/site vcl/web/page
+    first_frame.py SITE_FOLDER PAGE_FOLDER      e.g. build-web/site packaging/web/page
 
 (the build target first_frame runs it so)
 

@@ -1,6 +1,6 @@
 // The site kept by the browser: every file of one release precached under the release's own
 // cache, whose name carries the program's version and a digest of the files (made at build
-// time, site/Offline.cmake). The page's requests are answered from that one cache, so a page
+// time, packaging/web/Offline.cmake). The page's requests are answered from that one cache, so a page
 // never sees files of two releases. A new release's worker fills its own cache beside the old
 // one and waits until no page of the old release is open; on taking over it deletes every other
 // cache of the site. Nothing is sent anywhere: the worker only reads from the site's own folder.
