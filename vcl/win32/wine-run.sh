@@ -81,13 +81,18 @@ run_once() {
     wait "$program" || status=$?
   done
 }
-# Under load Wine now and then fails to start a program at all. The program then wrote nothing,
-# and Wine's loader said why in lines of its own, which it prints whatever WINEDEBUG says. Only
-# such a start is tried once more, with a line the test report looks for; a program that ran and
-# failed, in whatever way (Wine's report of a crash included), fails as it is.
+# Under load Wine now and then fails to start a program: the program wrote nothing, and either
+# Wine's loader said why in lines of its own (which it prints whatever WINEDEBUG says), or the
+# program's only line is the stand-in's "cannot create a window" although it was given a display
+# (Wine gave it no window system; without a display that line is the program's right answer).
+# Only such a start is tried once more, with a line the test report looks for; a program that
+# ran and failed, in whatever way (Wine's report of a crash included), fails as it is.
 wine_did_not_start() {
-  ((status != 0)) && [[ ! -s $output && -s $errors ]] &&
-    ! grep -Evq "^(wine: .*(could not|couldn't|cannot|can't|failed|error|not found)|wine client error|wineserver: )" "$errors" &&
+  ((status != 0)) && [[ ! -s $output && -s $errors ]] || return 1
+  if [[ -n ${DISPLAY-} ]] && [[ $(cat "$errors") =~ ^[^[:space:]]+:\ cannot\ create\ a\ window$ ]]; then
+    return 0
+  fi
+  ! grep -Evq "^(wine: .*(could not|couldn't|cannot|can't|failed|error|not found)|wine client error|wineserver: )" "$errors" &&
     ! grep -q "Unhandled" "$errors"
 }
 run_once
