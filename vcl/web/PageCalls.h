@@ -2,10 +2,9 @@
 // boxes are named by small numbers the page hands out or C++ chooses; texts are UTF-8.
 #pragma once
 
-#include <cstdint>
+#include "vcl/web/PageSeam.h"  // the kinds of element, as the page makes them
 
-// The kinds of element, as the page makes them.
-enum class PageElementKind { Window = 0, Button, Label, GroupBox, Panel, ProgressBar, Image };
+#include <cstdint>
 
 extern "C" {
 int tavelo_element_create(int kind);

@@ -17,12 +17,13 @@ TMouseButton ButtonOf(std::int32_t button)
 TShiftState ShiftOf(std::int32_t bits)
 {
     TShiftState shift;
-    if (bits & 1) shift << ssShift;
-    if (bits & 2) shift << ssCtrl;
-    if (bits & 4) shift << ssAlt;
-    if (bits & 8) shift << ssLeft;
-    if (bits & 16) shift << ssRight;
-    if (bits & 32) shift << ssMiddle;
+    const auto held = [bits](PageHeld bit) { return (bits & static_cast<std::int32_t>(bit)) != 0; };
+    if (held(PageHeld::Shift)) shift << ssShift;
+    if (held(PageHeld::Ctrl)) shift << ssCtrl;
+    if (held(PageHeld::Alt)) shift << ssAlt;
+    if (held(PageHeld::Left)) shift << ssLeft;
+    if (held(PageHeld::Right)) shift << ssRight;
+    if (held(PageHeld::Middle)) shift << ssMiddle;
     return shift;
 }
 

@@ -5,6 +5,9 @@
 // library as the window is made, tavelo_library_wait).
 
 mergeInto(LibraryManager.library, {
+  // Its numbers (element and event kinds, an event's words, the bits of keys and buttons held)
+  // are the seam's declared ones, $TaveloSeam (vcl/web/PageSeam.txt).
+  $TaveloPage__deps: ["$TaveloSeam"],
   $TaveloPage: {
     elements: [null],  // by handle; 0 is none
     queue: [],
@@ -29,23 +32,17 @@ mergeInto(LibraryManager.library, {
       Promise.resolve().then(function() { resume(TaveloPage.queue.shift()); });
     },
 
-    // An event in the eight words PageEvents.h reads.
+    // An event in the words PageEvent reads, in the seam's order.
     write: function(event, out) {
       var at = out >> 2;
-      HEAP32[at] = event.kind;
-      HEAP32[at + 1] = event.target || 0;
-      HEAP32[at + 2] = event.button || 0;
-      HEAP32[at + 3] = event.x || 0;
-      HEAP32[at + 4] = event.y || 0;
-      HEAP32[at + 5] = event.shift || 0;
-      HEAP32[at + 6] = event.time || 0;
-      HEAP32[at + 7] = event.value || 0;
+      TaveloSeam.fields.forEach(function(name, i) { HEAP32[at + i] = event[name] || 0; });
     },
 
-    // Bits of the keys and buttons held, as PageEvents.cpp reads them.
+    // Bits of the keys and buttons held, as the seam declares them.
     shiftOf: function(e) {
-      return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.buttons & 1 ? 8 : 0) |
-             (e.buttons & 2 ? 16 : 0) | (e.buttons & 4 ? 32 : 0);
+      var held = TaveloSeam.held;
+      return (e.shiftKey ? held.Shift : 0) | (e.ctrlKey ? held.Ctrl : 0) | (e.altKey ? held.Alt : 0) |
+             (e.buttons & 1 ? held.Left : 0) | (e.buttons & 2 ? held.Right : 0) | (e.buttons & 4 ? held.Middle : 0);
     },
 
     // The layout pixel drawn under a point of the viewport: the element is shown scaled as a
@@ -79,7 +76,7 @@ mergeInto(LibraryManager.library, {
           return b.getAttribute("aria-label") == name;
         });
         var handle = TaveloPage.elements.indexOf(button);
-        if (button && handle > 0) TaveloPage.push({kind: 1, target: handle});
+        if (button && handle > 0) TaveloPage.push({kind: TaveloSeam.event.Pressed, target: handle});
       });
     },
 
@@ -92,22 +89,23 @@ mergeInto(LibraryManager.library, {
 
     make: function(kind) {
       var element;
+      var kinds = TaveloSeam.element;
       switch (kind) {
-      case 0:  // the window
+      case kinds.Window:
         element = document.createElement("div");
         element.className = "tavelo-window";
         element.setAttribute("role", "region");
         break;
-      case 1:
+      case kinds.Button:
         element = document.createElement("button");
         element.type = "button";
         element.className = "tavelo-button";
         break;
-      case 2:
+      case kinds.Label:
         element = document.createElement("span");
         element.className = "tavelo-label";
         break;
-      case 3:
+      case kinds.GroupBox:
         element = document.createElement("fieldset");
         element.className = "tavelo-group";
         element.tavelo_frame = document.createElement("div");
@@ -116,15 +114,15 @@ mergeInto(LibraryManager.library, {
         element.appendChild(element.tavelo_legend);
         element.appendChild(element.tavelo_frame);
         break;
-      case 4:
+      case kinds.Panel:
         element = document.createElement("div");
         element.className = "tavelo-panel";
         break;
-      case 5:
+      case kinds.ProgressBar:
         element = document.createElement("progress");
         element.className = "tavelo-progress";
         break;
-      case 6:
+      case kinds.Image:
         element = document.createElement("canvas");
         element.className = "tavelo-image";
         element.setAttribute("role", "img");
@@ -143,7 +141,8 @@ mergeInto(LibraryManager.library, {
     var element = TaveloPage.make(kind);
     var handle = TaveloPage.elements.length;
     TaveloPage.elements.push(element);
-    if (kind == 0) {
+    var kinds = TaveloSeam.element, events = TaveloSeam.event;
+    if (kind == kinds.Window) {
       TaveloPage.windowElement = element;
       // Tab goes round the window's controls, as a desktop window's: from the last to the
       // first, and with Shift back from the first to the last, never out of the window.
@@ -162,13 +161,13 @@ mergeInto(LibraryManager.library, {
         TaveloPage.fitting = true;
         window.addEventListener("resize", TaveloPage.fit);
       }
-    } else if (kind == 1) {
-      element.addEventListener("click", function() { TaveloPage.push({kind: 1, target: handle}); });
-    } else if (kind == 6) {
+    } else if (kind == kinds.Button) {
+      element.addEventListener("click", function() { TaveloPage.push({kind: events.Pressed, target: handle}); });
+    } else if (kind == kinds.Image) {
       var mouse = function(kind) {
         return function(e) {
           if (e.button < 0 || e.button > 2) return;
-          if (kind == 2) {
+          if (kind == events.MouseDown) {
             TaveloPage.lastPointer = e.pointerType || "mouse";
             element.setPointerCapture(e.pointerId);
           }
@@ -178,14 +177,14 @@ mergeInto(LibraryManager.library, {
                            shift: TaveloPage.shiftOf(e), time: Math.round(e.timeStamp)});
         };
       };
-      element.addEventListener("pointerdown", mouse(2));
-      element.addEventListener("pointerup", mouse(3));
+      element.addEventListener("pointerdown", mouse(events.MouseDown));
+      element.addEventListener("pointerup", mouse(events.MouseUp));
       // A button pressed or let go while another is held makes no pointerdown or pointerup of
       // its own: the pointer moves, `button` naming the one that changed and `buttons` what
       // is held now (bits 1 left, 2 right, 4 middle).
       element.addEventListener("pointermove", function(e) {
         if (e.button < 0 || e.button > 2) return;
-        mouse(e.buttons & [1, 4, 2][e.button] ? 2 : 3)(e);
+        mouse(e.buttons & [1, 4, 2][e.button] ? events.MouseDown : events.MouseUp)(e);
       });
       element.addEventListener("contextmenu", function(e) { e.preventDefault(); });
       // Two quick taps are a double-click for the game, not a zoom for the browser.
@@ -367,7 +366,7 @@ mergeInto(LibraryManager.library, {
   },
 
   tavelo_window_close__deps: ["$TaveloPage"],
-  tavelo_window_close: function(handle) { TaveloPage.push({kind: 6, target: handle}); },
+  tavelo_window_close: function(handle) { TaveloPage.push({kind: TaveloSeam.event.Closed, target: handle}); },
 
   // The focus moves in the page's order: each control goes after the ones before it.
   tavelo_set_tab_order__deps: ["$TaveloPage"],
@@ -385,8 +384,8 @@ mergeInto(LibraryManager.library, {
     clearInterval(TaveloPage.timers[id]);
     TaveloPage.timers[id] = setInterval(function() {
       for (var i = 0; i < TaveloPage.queue.length; ++i)
-        if (TaveloPage.queue[i].kind == 4 && TaveloPage.queue[i].target == id) return;
-      TaveloPage.push({kind: 4, target: id});
+        if (TaveloPage.queue[i].kind == TaveloSeam.event.Tick && TaveloPage.queue[i].target == id) return;
+      TaveloPage.push({kind: TaveloSeam.event.Tick, target: id});
     }, milliseconds);
   },
 
@@ -426,7 +425,7 @@ mergeInto(LibraryManager.library, {
     body.appendChild(message);
     var row = document.createElement("div");
     row.className = "tavelo-box-buttons";
-    var answer = function(result) { return function() { TaveloPage.push({kind: 5, target: id, value: result}); }; };
+    var answer = function(result) { return function() { TaveloPage.push({kind: TaveloSeam.event.Answer, target: id, value: result}); }; };
     var buttons = [];
     for (var i = 0; i < count; ++i) {
       var result = HEAP32[(results >> 2) + i];
@@ -487,7 +486,7 @@ mergeInto(LibraryManager.library, {
   tavelo_take_event__deps: ["$TaveloPage"],
   tavelo_take_event: function(out, ticks) {
     for (var i = 0; i < TaveloPage.queue.length; ++i) {
-      if (!ticks && TaveloPage.queue[i].kind == 4) continue;
+      if (!ticks && TaveloPage.queue[i].kind == TaveloSeam.event.Tick) continue;
       TaveloPage.write(TaveloPage.queue.splice(i, 1)[0], out);
       return 1;
     }

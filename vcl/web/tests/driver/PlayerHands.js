@@ -253,8 +253,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // A close request for the window, queued as the page queues one (WebWindow.cpp).
-  tavelo_hands_close_request__deps: ["$TaveloHands"],
-  tavelo_hands_close_request: function(handle) { TaveloPage.push({kind: 6, target: handle}); },
+  tavelo_hands_close_request__deps: ["$TaveloHands", "$TaveloSeam"],
+  tavelo_hands_close_request: function(handle) { TaveloPage.push({kind: TaveloSeam.event.Closed, target: handle}); },
 
   // The modal box on top: its number, 0 when none is open.
   tavelo_hands_top_box__deps: ["$TaveloHands"],
