@@ -6,6 +6,7 @@
 
 #include "vcl/Graphic.h"
 #include "vcl/PixelDrawing.h"
+#include "vcl/RepaintArea.h"
 #include "vcl/qt/PixelBufferImage.h"
 
 #include <QImage>
@@ -24,16 +25,14 @@ public:
     const TGraphic* Graphic = nullptr;
     QPoint Offset;
 
-    // Marks a part for repainting. The parts of one repaint are kept as one rectangle around
-    // them all: a cell is drawn as many small fills, and as many rectangles in the region to
-    // repaint would cost more than the pixels they spare. A part inside what is marked already
-    // asks Qt for nothing new: a shuffle draws hundreds of cells before the next repaint. The
-    // mark is cleared by the repaint; a hidden widget's is too, since showing it repaints it whole.
-    void UpdatePart(const QRect& part)
+    // Marks a part for repainting (TRepaintArea: one rectangle around the parts; one inside it
+    // asks Qt for nothing new). The mark is cleared by the repaint; a hidden widget's is too,
+    // since showing it repaints it whole.
+    void UpdatePart(const TRect& part)
     {
-        if (Inside(part, pending_)) return;
-        pending_ = pending_.united(part);
-        update(pending_);
+        if (!pending_.Mark(part)) return;
+        const TRect& area = pending_.Area();
+        update(area.Left, area.Top, area.Width(), area.Height());
     }
 
     // A picture of opaque pixels that covers the whole control hides what lies behind it, so Qt
@@ -49,7 +48,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        pending_ = QRect();
+        pending_.Clear();
         if (!Graphic || Graphic->Empty()) return;
         QPainter painter(this);
         const TPixelBuffer& pixels = Graphic->Pixels();
@@ -84,13 +83,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
 private:
-    // QRect::contains, without a call into Qt at every cell drawn.
-    static bool Inside(const QRect& part, const QRect& area)
-    {
-        return !area.isEmpty() && part.left() >= area.left() && part.top() >= area.top() &&
-               part.right() <= area.right() && part.bottom() <= area.bottom();
-    }
-
     static bool MouseOf(const QMouseEvent* event, NativeMouse& mouse)
     {
         switch (event->button()) {
@@ -121,7 +113,7 @@ private:
     }
 
     NativeEvents& events_;
-    QRect pending_;
+    TRepaintArea pending_;
 };
 
 class QtImageView : public QtControl {
@@ -139,7 +131,7 @@ public:
         view->Graphic = graphic;
         view->Offset = QPoint(left, top);
         view->FitOpacity();
-        if (!repaint.IsEmpty()) view->UpdatePart(QRect(repaint.Left, repaint.Top, repaint.Width(), repaint.Height()));
+        view->UpdatePart(repaint);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "vcl/web/WebControl.h"
 
 #include "vcl/Graphic.h"
+#include "vcl/RepaintArea.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,14 +39,8 @@ public:
         graphic_ = graphic;
         left_ = left;
         top_ = top;
-        if (repaint.IsEmpty()) return;
-        // One rectangle around every part: a cell is drawn as many small fills, and many small
-        // copies would cost more than the pixels they spare.
-        pending_ = pending_.IsEmpty() ? repaint
-                                      : Rect(std::min(pending_.Left, repaint.Left), std::min(pending_.Top, repaint.Top),
-                                             std::max(pending_.Right, repaint.Right),
-                                             std::max(pending_.Bottom, repaint.Bottom));
-        WaitingToPaint().insert(this);
+        // One rectangle around every part (TRepaintArea), copied when the program next waits.
+        if (pending_.Mark(repaint)) WaitingToPaint().insert(this);
     }
 
     // The part in the canvas's own byte order, made here rather than pixel by pixel in the
@@ -53,9 +48,9 @@ public:
     // left clear, so the panel behind shows.
     void Paint()
     {
-        const int partLeft = std::max(pending_.Left, 0), partTop = std::max(pending_.Top, 0);
-        const int partRight = std::min(pending_.Right, width_), partBottom = std::min(pending_.Bottom, height_);
-        pending_ = TRect{};
+        const TRect part = pending_.Take();
+        const int partLeft = std::max(part.Left, 0), partTop = std::max(part.Top, 0);
+        const int partRight = std::min(part.Right, width_), partBottom = std::min(part.Bottom, height_);
         const int width = partRight - partLeft, height = partBottom - partTop;
         if (width <= 0 || height <= 0) return;
         shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -81,7 +76,7 @@ private:
     const TGraphic* graphic_ = nullptr;
     int left_ = 0, top_ = 0;
     int width_ = 0, height_ = 0;
-    TRect pending_{};
+    TRepaintArea pending_;
     std::vector<std::uint32_t> shown_;  // the part being put, kept to spare an allocation a paint
 };
 
