@@ -6,12 +6,18 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh"
 
-# Builds both libraries into FOLDER/prefix and marks it complete.
+# Builds both libraries into FOLDER/prefix and marks it complete; run again, it does nothing once
+# FOLDER/prefix is complete.
 #   build_c_libraries FOLDER LOG_NAME JPEG_SIMD CMAKE_ARGUMENT...
 # JPEG_SIMD is ON or OFF (libjpeg-turbo's SIMD is x86 and Arm assembly); the CMake arguments
 # choose the compiler (a toolchain file, a compiler launcher) for both.
 build_c_libraries() {
-  local folder=$1 who=$2 simd=$3
+  local folder who=$2 simd=$3
+  folder=$(mkdir -p "$1" && cd "$1" && pwd)
+  if [[ -f $folder/prefix/.complete ]]; then
+    echo "$who: $folder/prefix is ready"
+    return 0
+  fi
   local compiler=("${@:4}")
   local prefix=$folder/prefix
   local project
@@ -55,4 +61,5 @@ build_c_libraries() {
   }
 
   touch "$prefix/.complete"
+  echo "$who: libjpeg and libexif are in $prefix"
 }

@@ -7,13 +7,7 @@
 # recipe is scripts/c-libraries.sh. Run again, it does nothing once FOLDER/prefix is complete.
 set -euo pipefail
 
-folder=$(mkdir -p "$1" && cd "$1" && pwd)
 project=$(cd "$(dirname "$0")/../.." && pwd)
-
-if [[ -f $folder/prefix/.complete ]]; then
-  echo "web-deps: $folder/prefix is ready"
-  exit 0
-fi
 
 # Emscripten's tools run under node, which finds their modules where Debian puts them only when
 # told.
@@ -24,7 +18,6 @@ export NODE_PATH=/usr/share/nodejs
 # Configure checks run their test programs under node, without the global fetch() that breaks
 # 3.1.6's loader.
 source "$project/scripts/c-libraries.sh"
-build_c_libraries "$folder" web-deps OFF \
+build_c_libraries "$1" web-deps OFF \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch"
-echo "web-deps: libjpeg and libexif for the browser are in $folder/prefix"

@@ -7,16 +7,9 @@
 # recipe is scripts/c-libraries.sh. Run again, it does nothing once FOLDER/prefix is complete.
 set -euo pipefail
 
-folder=$(mkdir -p "$1" && cd "$1" && pwd)
 project=$(cd "$(dirname "$0")/../.." && pwd)
 
-if [[ -f $folder/prefix/.complete ]]; then
-  echo "windows-deps: $folder/prefix is ready"
-  exit 0
-fi
-
 source "$project/scripts/c-libraries.sh"
-build_c_libraries "$folder" windows-deps ON \
+build_c_libraries "$1" windows-deps ON \
   -DCMAKE_TOOLCHAIN_FILE="$project/vcl/win32/toolchain.cmake" \
   -DCMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-}"
-echo "windows-deps: libjpeg and libexif for Windows are in $folder/prefix"
