@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Reads the JUnit files CTest wrote for each suite and prints, per suite, its counts and its ten
 slowest tests (so a test creeping towards its time limit is seen before it fails), every skipped
-test with its reason, every test Wine had to start twice, then the totals as the closing line.
+test with its reason, every test Wine had to start twice, every failed test with the last lines of
+its output (so a log that keeps only its tail still says what failed), then the totals as the
+closing line.
 
     test_report.py NAME=FILE[:STATUS] [NAME=FILE[:STATUS] ...]
 
@@ -18,6 +20,8 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 SLOWEST = 10
+# How much of a failed test's output the closing list repeats.
+FAILED_OUTPUT_LINES = 12
 
 # How CTest marks a test that skipped itself; any other test it did not run was kept from running.
 CHOSEN_SKIPS = ("SKIP_RETURN_CODE=", "SKIP_REGULAR_EXPRESSION_MATCHED")
@@ -60,14 +64,20 @@ def classify(case, under_ci):
 
 
 def read_suite(path, under_ci):
-    """[(seconds, name, outcome, reason, started twice)] of one JUnit file."""
+    """[(seconds, name, outcome, reason, started twice, output)] of one JUnit file."""
     root = ElementTree.parse(path).getroot()
     cases = []
     for case in root.iter("testcase"):
         outcome, reason = classify(case, under_ci)
-        twice = SECOND_START in (case.findtext("system-out") or "")
-        cases.append((float(case.get("time", "0") or 0), case.get("name", "?"), outcome, reason, twice))
+        output = case.findtext("system-out") or ""
+        cases.append((float(case.get("time", "0") or 0), case.get("name", "?"), outcome, reason,
+                      SECOND_START in output, output))
     return cases
+
+
+def output_tail(output):
+    lines = [line for line in output.splitlines() if line.strip()]
+    return lines[-FAILED_OUTPUT_LINES:]
 
 
 def main(arguments, under_ci):
@@ -78,6 +88,7 @@ def main(arguments, under_ci):
     problems = 0
     skips = []
     second_starts = []
+    failures = []
     for argument in arguments:
         name, _, rest = argument.partition("=")
         path, _, ctest_status = rest.rpartition(":") if re.search(r":\d+$", rest) else (rest, "", "")
@@ -92,22 +103,21 @@ def main(arguments, under_ci):
             problems += 1
             continue
         counts = {"passed": 0, "failed": 0, "skipped": 0}
-        for _, test, outcome, reason, twice in cases:
+        for _, test, outcome, reason, twice, output in cases:
             counts[outcome] += 1
             if outcome == "skipped":
                 skips.append(f"{name}: {test}: {reason}")
+            if outcome == "failed":
+                failures.append((f"{name}: {test}", reason, output_tail(output)))
             if twice:
                 second_starts.append(f"{name}: {test}")
         for key in totals:
             totals[key] += counts[key]
         print(f"== {name}: {counts['passed']} passed, {counts['failed']} failed, {counts['skipped']} skipped;"
               f" the {min(SLOWEST, len(cases))} slowest (seconds):")
-        for seconds, test, outcome, _, _ in sorted(cases, key=lambda c: -c[0])[:SLOWEST]:
+        for seconds, test, outcome, *_ in sorted(cases, key=lambda c: -c[0])[:SLOWEST]:
             mark = {"failed": "  FAILED", "skipped": "  skipped"}.get(outcome, "")
             print(f"   {seconds:7.1f}  {test}{mark}")
-        for _, test, outcome, reason, _ in cases:
-            if outcome == "failed" and reason:
-                print(f"   FAILED {test}: {reason}")
         # CTest's own verdict stands beside the file's: a suite it failed never passes here.
         if ctest_status not in ("", "0") and counts["failed"] == 0:
             print(f"   CTest ended this suite with status {ctest_status}, though its file shows no failure")
@@ -118,6 +128,11 @@ def main(arguments, under_ci):
     if second_starts:
         print("\nstarted a second time, because Wine did not start the program the first time:")
         print("\n".join(f"   {line}" for line in second_starts))
+    if failures:
+        print("\nfailed, each with the last lines of its output:")
+        for test, reason, tail in failures:
+            print(f"   FAILED {test}" + (f": {reason}" if reason else ""))
+            print("\n".join(f"      | {line}" for line in tail))
     print()
     # A suite without results counts as one failure: it must never pass for an empty run.
     failed = totals["failed"] + problems

@@ -53,7 +53,15 @@ class ReportTest(unittest.TestCase):
         for test, why in [("missing_program", "Unable to find executable"),
                           ("missing_file", "Required Files Missing"),
                           ("needs_fixture", "Fixture dependency failed")]:
-            self.assertIn(f"FAILED {test}: not run: {why}", text)
+            self.assertIn(f"FAILED fixture: {test}: not run: {why}", text)
+
+    def test_every_failure_is_named_at_the_end_with_its_output(self):
+        # A log that keeps only its tail (CI's) must still say which test failed and how.
+        _, text = report(f"fixture={self.fixture.junit}")
+        closing = text.split("failed, each with the last lines of its output:")[1]
+        self.assertIn("FAILED fixture: fails\n      | the answer was 41", closing)
+        self.assertIn("FAILED fixture: fixture_set_up", closing)
+        self.assertNotIn("FAILED fixture: passes", closing)
 
     def test_every_skip_is_listed_with_its_reason(self):
         _, text = report(f"fixture={self.fixture.junit}")
@@ -68,7 +76,7 @@ class ReportTest(unittest.TestCase):
     def test_under_ci_a_missing_tool_fails_and_other_skips_stay_skips(self):
         _, text = report(f"fixture={self.fixture.junit}", ci=True)
         self.assertIn("tests: 2 passed, 6 failed, 4 skipped", text)
-        self.assertIn("FAILED skips_missing_tool: skipped under CI", text)
+        self.assertIn("FAILED fixture: skips_missing_tool: skipped under CI", text)
 
     def test_a_second_start_is_named(self):
         _, text = report(f"fixture={self.fixture.junit}")
