@@ -5,6 +5,7 @@
 
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {
+    TabStop = true;
     AttachNative(CurrentPlatform().CreateControl(NativeKind::Button, *this));
 }
 

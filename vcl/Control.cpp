@@ -3,7 +3,9 @@
 #include "vcl/Control.h"
 
 #include "vcl/AccessibleName.h"
+#include "vcl/EventBoundary.h"
 #include "vcl/Exception.h"
+#include "vcl/Keys.h"
 
 #include <algorithm>
 
@@ -169,9 +171,49 @@ TWinControl::~TWinControl()
     while (!controls_.empty()) controls_.back()->Parent = nullptr;
 }
 
-void TWinControl::ApplyTabOrder()
+bool TControl::Showing() const
 {
-    std::vector<NativeControl*> chain;
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+bool TControl::EnabledWithParents() const
+{
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
+void TControl::NativeKeyDown(const NativeKey& key)
+{
+    TKey code = key.Key;
+    if (OnKeyDown) RunEventHandler([&] { OnKeyDown(this, code, key.Shift); });
+    if (MovesFocus({code, key.Shift, key.Repeat})) FocusNextTabStop(!key.Shift.Contains(ssShift));
+}
+
+void TControl::FocusNextTabStop(bool forward)
+{
+    const TControl* window = this;
+    while (window->parent_) window = window->parent_;
+    const auto* root = dynamic_cast<const TWinControl*>(window);
+    if (!root) return;
+    const std::vector<TWinControl*> chain = root->TabChain();
+    const auto here = std::find(chain.begin(), chain.end(), this);
+    const int next = NextTabStop(static_cast<int>(chain.size()), static_cast<int>(here - chain.begin()), forward,
+                                 [&chain](int at) { return chain[at]->CanFocus(); });
+    if (next >= 0) chain[next]->Native()->SetFocus();
+}
+
+void TControl::NativeKeyUp(const NativeKey& key)
+{
+    TKey code = key.Key;
+    if (OnKeyUp) RunEventHandler([&] { OnKeyUp(this, code, key.Shift); });
+}
+
+std::vector<TWinControl*> TWinControl::TabChain() const
+{
+    std::vector<TWinControl*> chain;
     const auto collect = [&chain](const TWinControl* parent, const auto& self) -> void {
         std::vector<TWinControl*> children;
         for (TControl* c : parent->controls_)
@@ -179,16 +221,30 @@ void TWinControl::ApplyTabOrder()
         std::stable_sort(children.begin(), children.end(),
                          [](const TWinControl* a, const TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
         for (TWinControl* child : children) {
-            if (child->Native()) chain.push_back(child->Native());
+            chain.push_back(child);
             self(child, self);
         }
     };
     collect(this, collect);
+    return chain;
+}
+
+void TWinControl::ApplyTabOrder()
+{
+    std::vector<NativeControl*> chain;
+    for (TWinControl* control : TabChain())
+        if (control->Native()) chain.push_back(control->Native());
     if (chain.size() > 1) CurrentPlatform().SetTabOrder(chain);
+}
+
+bool TWinControl::CanFocus() const
+{
+    return tabStop_ && Native() && Showing() && EnabledWithParents();
 }
 
 void TWinControl::ReadProperty(const String& name, const TLayoutValue& value)
 {
     if (name == "TabOrder") TabOrder = value.AsInteger();
+    else if (name == "TabStop") TabStop = value.AsBoolean();
     else TControl::ReadProperty(name, value);
 }

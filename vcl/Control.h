@@ -64,6 +64,17 @@ public:
     // The native control that shows this control; the backend's, for the backend and its tests.
     NativeControl* Native() const { return native_.get(); }
 
+    // Shown on the screen: visible, and so is every parent up to the window.
+    bool Showing() const;
+    // Enabled, and so is every parent up to the window.
+    bool EnabledWithParents() const;
+    // A key went down or up while the control had the focus: first to these handlers, then, if
+    // no handler took it, what the stand-in does with the key (Keys.h).
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    void NativeKeyDown(const NativeKey& key) override;
+    void NativeKeyUp(const NativeKey& key) override;
+
     void ReadProperty(const String& name, const TLayoutValue& value) override;
 
 protected:
@@ -77,6 +88,8 @@ protected:
 
 private:
     void UpdateAccessibleName();
+    // Gives the focus to the next control Tab stops at in this control's window (Keys.h).
+    void FocusNextTabStop(bool forward);
     // The font the control shows: its own once it was changed, else its parent's; nullptr for
     // the look's default.
     const TFont* ShownFont() const;
@@ -99,6 +112,8 @@ private:
 class TWinControl : public TControl {
     int GetTabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
+    bool GetTabStop() const { return tabStop_; }
+    void SetTabStop(bool stop) { tabStop_ = stop; }
 
 public:
     using TControl::TControl;
@@ -106,13 +121,20 @@ public:
     String ClassName() const override { return "TWinControl"; }
 
     Property<&TWinControl::GetTabOrder, &TWinControl::SetTabOrder> TabOrder{this};
-    // Chains the keyboard focus through the children by TabOrder, depth first.
+    // Whether Tab stops at the control (a button does; a panel does not).
+    Property<&TWinControl::GetTabStop, &TWinControl::SetTabStop> TabStop{this};
+    // The controls inside, by TabOrder, depth first: the order Tab goes through them.
+    std::vector<TWinControl*> TabChain() const;
+    // Chains the keyboard focus through the children in the order of TabChain.
     void ApplyTabOrder();
+    // Tab can stop at the control now: a tab stop, shown, and enabled with all its parents.
+    bool CanFocus() const;
 
     void ReadProperty(const String& name, const TLayoutValue& value) override;
 
 private:
     friend class TControl;
     int tabOrder_ = -1;
+    bool tabStop_ = false;
     std::vector<TControl*> controls_;
 };

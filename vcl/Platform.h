@@ -8,10 +8,11 @@
 //   NativeControl  one native control: place, parent, text, visibility, enabling, cursor, font
 //   NativeWindow   a top-level window: client size, position, frame buttons, colour, icon
 //   NativeTimer    a clock that calls back from the loop, nested loops of open boxes included
-//   NativeEvents   what a native control saw, as raw facts (a button went down or up, the window
-//                  was asked to close, the scale changed); the neutral control that owns it
-//                  implements it, works out clicks and double-clicks itself and passes every game
-//                  handler through the event boundary (EventBoundary.h)
+//   NativeEvents   what a native control saw, as raw facts (a button or a key went down or up,
+//                  the window was asked to close, the scale changed); the neutral control that
+//                  owns it implements it, works out clicks and double-clicks itself, decides
+//                  what the stand-in does with a key (Keys.h) and passes every game handler
+//                  through the event boundary (EventBoundary.h)
 #pragma once
 
 #include "vcl/Color.h"
@@ -57,6 +58,16 @@ struct NativeMouse {
     std::int64_t Milliseconds = 0;  // when, on the platform's own input clock
 };
 
+// A key going down or up on the native control that has the keyboard focus. A backend reports
+// the keys its platform leaves to the program: where the platform moves the focus with Tab
+// itself (a desktop's dialog manager), Tab is the platform's and is not reported; a key the
+// platform's own control acts on (a button's Space) is reported, and the control still acts.
+struct NativeKey {
+    TKey Key = TKey::None;
+    TShiftState Shift;    // Shift, Ctrl and Alt held
+    bool Repeat = false;  // the key went down again by itself, held down (auto-repeat)
+};
+
 // When the platform counts a second press as a double-click: the same button again within this
 // time of the first press, and no further from it than this in either direction.
 struct DoubleClickRules {
@@ -71,6 +82,8 @@ public:
     // control holds the mouse. The second press of a double-click is a press like the first.
     virtual void NativeMouseDown(const NativeMouse&) {}
     virtual void NativeMouseUp(const NativeMouse&) {}
+    virtual void NativeKeyDown(const NativeKey&) {}
+    virtual void NativeKeyUp(const NativeKey&) {}
     // The control is shown at another scale (DPI): what it measured may measure otherwise now.
     virtual void NativeScaleChanged() {}
     virtual void NativeClosed() {}  // a window was closed
@@ -95,6 +108,8 @@ public:
     virtual void SetFont(const TFont& font) = 0;
     // One line of the text in the font the control shows.
     virtual TextSize MeasureText(const String& text) const = 0;
+    // Gives the control the keyboard focus, as Tab does.
+    virtual void SetFocus() = 0;
 
     // For one kind each; the others ignore them.
     virtual void SetBevelWidth(int) {}                  // panel

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -232,6 +233,54 @@ TEST_F(ImageInput, TabMovesBetweenTheButtons)
     EXPECT_EQ(FocusedControl(&form), form.Button2);
     TypeKey(&form, Key::Tab);
     EXPECT_EQ(FocusedControl(&form), form.Button1);
+}
+
+// A button that tells what the backend reported to it, the repeat flag too, before the stand-in
+// hands the key on to its handlers.
+class TKeyButton : public TButton {
+public:
+    using TButton::TButton;
+    std::vector<String> Reported;
+    void NativeKeyDown(const NativeKey& key) override
+    {
+        Reported.push_back("down " + Describe(key) + (key.Repeat ? " repeat" : ""));
+        TButton::NativeKeyDown(key);
+    }
+    void NativeKeyUp(const NativeKey& key) override
+    {
+        Reported.push_back("up " + Describe(key));
+        TButton::NativeKeyUp(key);
+    }
+    static String Describe(const NativeKey& key)
+    {
+        return std::to_string(static_cast<int>(key.Key)) + (key.Shift.Contains(ssShift) ? " shift" : "") +
+               (key.Shift.Contains(ssCtrl) ? " ctrl" : "");
+    }
+};
+
+// A key the platform leaves to the program reaches the control with the focus, going down and
+// up, with the keys held and a held key's repeat, and then its handlers; the other button hears
+// nothing, and no key presses a button that Space does not.
+TEST_F(ImageInput, AKeyReachesTheControlWithTheFocusAndItsHandlers)
+{
+    TKeyButton& probe = *new TKeyButton(&form);  // the form's, as its own buttons are
+    probe.SetBounds(8, 8, 60, 24);
+    probe.Parent = form.Panel1;
+    std::vector<String> handled;
+    probe.OnKeyDown = [&handled](TObject*, TKey& key, TShiftState shift) {
+        handled.push_back(std::to_string(static_cast<int>(key)) + (shift.Contains(ssShift) ? " shift" : ""));
+    };
+    form.Button2->OnKeyDown = [&handled](TObject*, TKey&, TShiftState) { handled.push_back("the other button"); };
+    FocusOn(&probe);
+    ASSERT_EQ(FocusedControl(&form), &probe);
+    TypeKey(&form, Key::Home);
+    TypeKey(&form, Key::End, {ssShift}, true);
+    TypeKey(&form, Key::Home, {ssCtrl});
+    LetTheLoopRun();
+    EXPECT_EQ(probe.Reported, (std::vector<String>{"down 36", "up 36", "down 35 shift repeat", "up 35 shift",
+                                                   "down 36 ctrl", "up 36 ctrl"}));
+    EXPECT_EQ(handled, (std::vector<String>{"36", "35 shift", "36"}));
+    EXPECT_EQ(form.Presses1 + form.Presses2, 0);
 }
 
 // A disabled button gives the focus back to the window, so a Space typed next presses nothing.

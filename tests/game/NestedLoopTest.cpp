@@ -1,5 +1,6 @@
 // The real boxes and the real clock together: the preview's message stays open while the clock
-// runs out inside its loop, the time-up question opens over it and is answered from the keyboard.
+// runs out inside its loop, the time-up question opens over it, and both are answered from the
+// keyboard: the question with Enter, the message with Escape.
 #include "tests/game/GameTexts.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
@@ -107,7 +108,7 @@ TEST_F(NestedLoops, TheClockRunsOutUnderThePreviewsMessageAndTheQuestionOpensOve
              if (top != noCheat) return false;
              afterYes = ControlsNow();
              barAfterYes = Form1->ProgressBar1->Position;
-             top->PressEnter();
+             top->PressEscape();  // Escape presses the message's one button
              return true;
          }},
     });

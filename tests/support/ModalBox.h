@@ -17,6 +17,8 @@ public:
     bool Visible() const;
     // The key, through the box's own keyboard handling: it presses the focused (default) button.
     void PressEnter() const;
+    // Escape, the same way: it presses the box's escape button.
+    void PressEscape() const;
     // Clicks the box's button that gives this answer; the test fails when there is none.
     void Answer(TModalResult answer) const;
     // Closes the box by whichever way it has, for a test that gives up waiting.

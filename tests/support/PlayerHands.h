@@ -46,10 +46,12 @@ void ClickMiddleOf(const TControl* control);
 void PressCloseBox(const TForm* form);
 
 // The keyboard: the focus put on a control as a click or Tab would, a key typed to whatever has
-// the focus, and the control that has it (nullptr: the window itself, on no control).
-enum class Key { Tab, Space };
+// the focus (with Shift, Ctrl or Alt held; `repeat`: going down again by itself, held down, as
+// the desktop repeats a held key), and the control that has it (nullptr: the window itself, on
+// no control).
+enum class Key { Tab, Space, Home, End };
 void FocusOn(const TControl* control);
-void TypeKey(const TForm* form, Key key);
+void TypeKey(const TForm* form, Key key, TShiftState shift = {}, bool repeat = false);
 const TControl* FocusedControl(const TForm* form);
 
 // Lets the event loop handle what waits, as it does once a handler returns.

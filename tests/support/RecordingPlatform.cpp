@@ -8,8 +8,15 @@ namespace {
 
 class RecordingNative : public NativeWindow {
 public:
-    explicit RecordingNative(std::shared_ptr<NativeRecord> record) : record_(std::move(record)) {}
-    ~RecordingNative() override { record_->Alive = false; }
+    RecordingNative(std::shared_ptr<NativeRecord> record, std::shared_ptr<const NativeRecord*> focus)
+        : record_(std::move(record)), focus_(std::move(focus))
+    {
+    }
+    ~RecordingNative() override
+    {
+        record_->Alive = false;
+        if (*focus_ == record_.get()) *focus_ = nullptr;
+    }
 
     const NativeRecord* Record() const { return record_.get(); }
 
@@ -35,6 +42,7 @@ public:
     {
         return {static_cast<int>(text.size()) * RecordingPlatform::CharacterWidth, RecordingPlatform::LineHeight};
     }
+    void SetFocus() override { *focus_ = record_.get(); }
     void SetBevelWidth(int width) override { record_->BevelWidth = width; }
     void SetProgress(int min, int max, int position) override
     {
@@ -69,6 +77,7 @@ public:
 
 private:
     std::shared_ptr<NativeRecord> record_;
+    std::shared_ptr<const NativeRecord*> focus_;
 };
 
 class RecordingTimer : public NativeTimer {
@@ -116,7 +125,7 @@ std::unique_ptr<NativeWindow> RecordingPlatform::CreateWindow(NativeEvents& even
     record->IsWindow = true;
     record->Events = &events;
     Natives.push_back(record);
-    return std::make_unique<RecordingNative>(record);
+    return std::make_unique<RecordingNative>(record, focus_);
 }
 
 std::unique_ptr<NativeControl> RecordingPlatform::CreateControl(NativeKind kind, NativeEvents& events)
@@ -125,7 +134,7 @@ std::unique_ptr<NativeControl> RecordingPlatform::CreateControl(NativeKind kind,
     record->Kind = kind;
     record->Events = &events;
     Natives.push_back(record);
-    return std::make_unique<RecordingNative>(record);
+    return std::make_unique<RecordingNative>(record, focus_);
 }
 
 std::unique_ptr<NativeTimer> RecordingPlatform::CreateTimer(std::function<void()> tick)

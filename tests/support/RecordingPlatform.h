@@ -56,6 +56,8 @@ public:
     // The record of the control of this kind made `index`-th, counting from 0.
     NativeRecord& Made(NativeKind kind, int index = 0) const;
     NativeRecord& Window(int index = 0) const;
+    // The control last given the keyboard focus (SetFocus), while it lives; nullptr before.
+    const NativeRecord* Focused() const { return *focus_; }
 
     void Start(std::function<void()> quit) override;
     void RunLoop() override;
@@ -67,6 +69,9 @@ public:
     void SetTabOrder(const std::vector<NativeControl*>& chain) override;
     TModalResult ShowBox(const TMessageBox& box) override;
     DoubleClickRules DoubleClick() const override { return DoubleClickSettings; }
+
+private:
+    std::shared_ptr<const NativeRecord*> focus_ = std::make_shared<const NativeRecord*>(nullptr);
 };
 
 // Puts a recording platform in place for one test and the previous one back after it.

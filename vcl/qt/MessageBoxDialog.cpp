@@ -1,6 +1,7 @@
 // The real message box: a Qt dialog run with exec(), so the caller waits in a nested loop while
 // timers go on ticking and the main window, blocked by the application-modal box, takes no input.
 #include "vcl/Dialogs.h"
+#include "vcl/Keys.h"
 #include "vcl/qt/QtPlatform.h"
 #include "vcl/qt/QtSupport.h"
 #include "vcl/qt/WaylandTitleBar.h"
@@ -121,9 +122,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Escape presses the box's escape button, as the stand-in decides for every platform
+        // (BoxButtonOfKey); Enter stays the dialog's own, which presses the focused button.
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-            if (box_.EscapeButton >= 0 && box_.EscapeButton < static_cast<int>(buttons_.size()))
-                buttons_[static_cast<std::size_t>(box_.EscapeButton)]->click();
+            const int button = BoxButtonOfKey(box_, TKey::Escape, false);
+            if (button >= 0 && button < static_cast<int>(buttons_.size()))
+                buttons_[static_cast<std::size_t>(button)]->click();
             return;
         }
         QDialog::keyPressEvent(event);

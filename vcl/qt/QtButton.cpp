@@ -2,6 +2,7 @@
 // boundary.
 #include "vcl/qt/Accessibility.h"
 #include "vcl/qt/QtControl.h"
+#include "vcl/qt/QtKeys.h"
 #include "vcl/qt/QtSupport.h"
 
 #include <QPushButton>
@@ -33,6 +34,7 @@ public:
         SetAccessibleRole(button, AccessibleRole::PushButton);
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, [&events] { events.NativePressed(); });
+        ReportKeys(button, events);
     }
 
     void SetText(const String& text) override

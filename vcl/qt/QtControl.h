@@ -52,6 +52,10 @@ public:
     void SetCursor(TCursor cursor) override { SetWidgetCursor(widget_, cursor); }
     void SetFont(const TFont& font) override { SetWidgetFont(widget_, font); }
     TextSize MeasureText(const String& text) const override { return MeasureWidgetText(widget_, text); }
+    void SetFocus() override
+    {
+        if (widget_) widget_->setFocus(Qt::TabFocusReason);
+    }
 
 protected:
     QPointer<QWidget> widget_;

@@ -3,6 +3,7 @@
 // event loop.
 #include "vcl/qt/Accessibility.h"
 #include "vcl/qt/QtControl.h"
+#include "vcl/qt/QtKeys.h"
 
 #include "vcl/Graphic.h"
 #include "vcl/PixelDrawing.h"
@@ -122,6 +123,7 @@ public:
     {
         Widget()->setAttribute(Qt::WA_OpaquePaintEvent, false);
         SetAccessibleRole(Widget(), AccessibleRole::Graphic);
+        ReportKeys(Widget(), events);
     }
 
     void Present(const TGraphic* graphic, int left, int top, const TRect& repaint) override

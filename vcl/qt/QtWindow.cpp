@@ -3,6 +3,7 @@
 // under our own title strip (WaylandTitleBar.h).
 #include "vcl/qt/Accessibility.h"
 #include "vcl/qt/QtControl.h"
+#include "vcl/qt/QtKeys.h"
 #include "vcl/qt/QtSupport.h"
 #include "vcl/qt/WaylandFrame.h"
 #include "vcl/qt/WaylandTitleBar.h"
@@ -41,6 +42,7 @@ public:
     explicit QtWindow(NativeEvents& events) : QtControlOf<NativeWindow>(new FormWidget(events))
     {
         SetAccessibleRole(Widget(), AccessibleRole::Window);
+        ReportKeys(Widget(), events);
         if (DrawsOwnTitleBar()) new WaylandFrame(Widget());
     }
 

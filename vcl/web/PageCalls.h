@@ -16,6 +16,7 @@ void tavelo_element_set_enabled(int element, int enabled);
 void tavelo_element_set_text(int element, const char* text);
 void tavelo_element_set_accessible_name(int element, const char* name);
 void tavelo_element_set_cursor(int element, int hand);
+void tavelo_element_focus(int element);
 void tavelo_element_set_font(int element, const char* name, int pixels);
 void tavelo_measure_text(int element, const char* text, int* widthAndHeight);
 void tavelo_panel_set_bevel(int element, int width);
@@ -28,7 +29,7 @@ void tavelo_set_tab_order(const int* elements, int count);
 void tavelo_timer_start(int timer, int milliseconds);
 void tavelo_timer_stop(int timer);
 void tavelo_box_open(int box, const char* caption, const char* text, int icon, const int* results,
-                     const char* captions, int count, int defaultIndex, int escapeIndex);
+                     const char* captions, int count, int defaultIndex);
 void tavelo_box_close(int box);
 int tavelo_next_event(std::int32_t* event);
 // The next queued event without waiting, clock ticks left queued unless `ticks`; 0 when none is.

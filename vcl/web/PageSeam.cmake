@@ -9,10 +9,12 @@ function(tavelo_make_page_seam declaration output_dir)
   set(cpp_element "")
   set(cpp_event "")
   set(cpp_held "")
+  set(cpp_key "")
   set(cpp_fields "")
   set(js_element "")
   set(js_event "")
   set(js_held "")
+  set(js_key "")
   set(js_fields "")
   set(field_count 0)
   foreach(line IN LISTS lines)
@@ -42,10 +44,10 @@ function(tavelo_make_page_seam declaration output_dir)
     list(APPEND js_${kind} "${name}: ${next}")
     math(EXPR next "${next} + 1")
   endforeach()
-  foreach(part element event held)
+  foreach(part element event held key)
     list(JOIN cpp_${part} ", " cpp_${part})
   endforeach()
-  foreach(part element event held fields)
+  foreach(part element event held key fields)
     list(JOIN js_${part} ", " js_${part})
   endforeach()
   set(made "Made by the build from vcl/web/PageSeam.txt (PageSeam.cmake); change that, not this.")
@@ -59,6 +61,8 @@ enum class PageElementKind : std::int32_t { @cpp_element@ };
 enum class PageEventKind : std::int32_t { @cpp_event@ };
 // The bits of PageEvent::Shift.
 enum class PageHeld : std::int32_t { @cpp_held@ };
+// The keys the page reports (PageEvent::Key).
+enum class PageKey : std::int32_t { @cpp_key@ };
 
 struct PageEvent {
 @cpp_fields@};
@@ -71,6 +75,7 @@ mergeInto(LibraryManager.library, {
     element: {@js_element@},
     event: {@js_event@},
     held: {@js_held@},
+    key: {@js_key@},
     fields: [@js_fields@]
   }
 });

@@ -46,6 +46,7 @@ public:
     void SetCursor(TCursor cursor) override { tavelo_element_set_cursor(Handle(), cursor == crHandPoint); }
     void SetFont(const TFont& font) override { SetElementFont(font); }
     TextSize MeasureText(const String& text) const override { return MeasureElementText(text); }
+    void SetFocus() override { tavelo_element_focus(Handle()); }
 };
 
 using WebControl = WebControlOf<NativeControl>;

@@ -3,6 +3,7 @@
 // from a box's nested loop, and hands it to the control, clock or box it concerns.
 #include "vcl/web/WebPlatform.h"
 
+#include "vcl/Keys.h"
 #include "vcl/web/PageCalls.h"
 #include "vcl/web/WebControl.h"
 #include "vcl/web/host/PageLibraryWait.h"
@@ -25,6 +26,21 @@ TShiftState ShiftOf(std::int32_t bits)
     if (held(PageHeld::Right)) shift << ssRight;
     if (held(PageHeld::Middle)) shift << ssMiddle;
     return shift;
+}
+
+// The page numbers its keys as the stand-in does (PageSeam.txt).
+constexpr bool SameKey(PageKey page, TKey key) { return static_cast<int>(page) == static_cast<int>(key); }
+static_assert(SameKey(PageKey::Backspace, TKey::Backspace) && SameKey(PageKey::Tab, TKey::Tab) &&
+              SameKey(PageKey::Enter, TKey::Enter) && SameKey(PageKey::Escape, TKey::Escape) &&
+              SameKey(PageKey::Space, TKey::Space) && SameKey(PageKey::PageUp, TKey::PageUp) &&
+              SameKey(PageKey::PageDown, TKey::PageDown) && SameKey(PageKey::End, TKey::End) &&
+              SameKey(PageKey::Home, TKey::Home) && SameKey(PageKey::ArrowLeft, TKey::Left) &&
+              SameKey(PageKey::ArrowUp, TKey::Up) && SameKey(PageKey::ArrowRight, TKey::Right) &&
+              SameKey(PageKey::ArrowDown, TKey::Down) && SameKey(PageKey::Delete, TKey::Delete));
+
+NativeKey KeyOf(const PageEvent& event)
+{
+    return {static_cast<TKey>(event.Key), ShiftOf(event.Shift), event.Repeat != 0};
 }
 
 // The module search's wait for the page's picture library, which the page asks for once the
@@ -86,6 +102,13 @@ void WebPlatform::Dispatch(const PageEvent& event)
     switch (event.Kind) {
     case PageEventKind::Tick: RunTimerTick(event.Target); return;
     case PageEventKind::Answer: answers_[event.Target] = event.Value; return;
+    case PageEventKind::BoxKey: {
+        const auto box = shownBoxes_.find(event.Target);
+        if (box == shownBoxes_.end()) return;
+        const int button = BoxButtonOfKey(*box->second, KeyOf(event).Key, event.Value != 0);
+        if (button >= 0) answers_[event.Target] = box->second->Buttons[static_cast<std::size_t>(button)].Result;
+        return;
+    }
     default: break;
     }
     WebElement* element = WebElement::OfHandle(event.Target);
@@ -108,6 +131,8 @@ void WebPlatform::Dispatch(const PageEvent& event)
     case PageEventKind::Pressed: events.NativePressed(); break;
     case PageEventKind::MouseDown: events.NativeMouseDown(mouse); break;
     case PageEventKind::MouseUp: events.NativeMouseUp(mouse); break;
+    case PageEventKind::KeyDown: events.NativeKeyDown(KeyOf(event)); break;
+    case PageEventKind::KeyUp: events.NativeKeyUp(KeyOf(event)); break;
     default: break;
     }
 }

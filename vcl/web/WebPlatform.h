@@ -38,6 +38,7 @@ private:
     bool quitting_ = false;
     int nextBox_ = 1;
     std::map<int, TModalResult> answers_;  // by box, until its loop takes the answer
+    std::map<int, const TMessageBox*> shownBoxes_;  // by box, while it is open
     std::function<void(const PageEvent&)> watch_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "vcl/Font.h"
 #include "vcl/win32/DpiScaling.h"
+#include "vcl/win32/Win32Keys.h"
 #include "vcl/win32/Utf16Text.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ Win32ControlBase::Win32ControlBase(HWND handle, NativeEvents* events)
     : events_(events), handle_(handle), fontName_(Widen(TFont::DefaultName)), fontHeight_(TFont::DefaultHeight)
 {
     SetPropW(handle_, ControlProperty, this);
+    if (events_) ReportKeys(handle_, *events_);
     ApplyFont();
 }
 

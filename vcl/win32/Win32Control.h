@@ -92,6 +92,7 @@ public:
     void SetCursor(TCursor cursor) override { SetControlCursor(cursor); }
     void SetFont(const TFont& font) override { SetControlFont(font); }
     TextSize MeasureText(const String& text) const override { return MeasureLayoutText(text); }
+    void SetFocus() override { ::SetFocus(Handle()); }
 };
 
 using Win32Control = Win32ControlOf<NativeControl>;

@@ -163,7 +163,7 @@ public:
         }
         if (!focus_ || !IsChild(Handle(), focus_) || !IsWindowEnabled(focus_) || !IsWindowVisible(focus_))
             focus_ = GetNextDlgTabItem(Handle(), nullptr, FALSE);
-        if (focus_) SetFocus(focus_);
+        if (focus_) ::SetFocus(focus_);
     }
 
 protected:

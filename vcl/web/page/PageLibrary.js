@@ -38,6 +38,12 @@ mergeInto(LibraryManager.library, {
       TaveloSeam.fields.forEach(function(name, i) { HEAP32[at + i] = event[name] || 0; });
     },
 
+    // The seam's code of a key the program is told of, or 0.
+    keyOf: function(e) {
+      if (e.isComposing || e.metaKey) return 0;
+      return TaveloSeam.key[e.key == " " ? "Space" : e.key] || 0;
+    },
+
     // Bits of the keys and buttons held, as the seam declares them.
     shiftOf: function(e) {
       var held = TaveloSeam.held;
@@ -141,22 +147,25 @@ mergeInto(LibraryManager.library, {
     var element = TaveloPage.make(kind);
     var handle = TaveloPage.elements.length;
     TaveloPage.elements.push(element);
+    element.taveloHandle = handle;
     var kinds = TaveloSeam.element, events = TaveloSeam.event;
     if (kind == kinds.Window) {
       TaveloPage.windowElement = element;
-      // Tab goes round the window's controls, as a desktop window's: from the last to the
-      // first, and with Shift back from the first to the last, never out of the window.
-      element.addEventListener("keydown", function(e) {
-        if (e.key != "Tab" || e.altKey || e.ctrlKey || e.metaKey) return;
-        var stops = [].filter.call(element.querySelectorAll("button"), function(b) {
-          return !b.disabled && b.getClientRects().length > 0;
-        });
-        if (!stops.length) return;
-        var first = stops[0], last = stops[stops.length - 1];
-        if (e.shiftKey ? document.activeElement != first : document.activeElement != last) return;
-        e.preventDefault();
-        (e.shiftKey ? last : first).focus();
-      });
+      // Keys go to the program, to the element of the window that has the focus. What the stand-in
+      // does with them is its own (Tab round the window's controls), so the page's own Tab is
+      // kept; a button's own Space and Enter still press it.
+      var key = function(kind) {
+        return function(e) {
+          var code = TaveloPage.keyOf(e);
+          if (!code) return;
+          if (code == TaveloSeam.key.Tab) e.preventDefault();
+          var target = e.target && e.target.taveloHandle ? e.target.taveloHandle : handle;
+          TaveloPage.push({kind: kind, target: target, key: code, shift: TaveloPage.shiftOf(e),
+                           repeat: e.repeat ? 1 : 0, time: Math.round(e.timeStamp)});
+        };
+      };
+      element.addEventListener("keydown", key(events.KeyDown));
+      element.addEventListener("keyup", key(events.KeyUp));
       if (!TaveloPage.fitting) {
         TaveloPage.fitting = true;
         window.addEventListener("resize", TaveloPage.fit);
@@ -272,6 +281,12 @@ mergeInto(LibraryManager.library, {
     var value = UTF8ToString(text);
     if (!value) element.removeAttribute("aria-label");
     else if (element.getAttribute("aria-label") != value) element.setAttribute("aria-label", value);
+  },
+
+  tavelo_element_focus__deps: ["$TaveloPage"],
+  tavelo_element_focus: function(handle) {
+    var element = TaveloPage.elements[handle];
+    if (element) element.focus();
   },
 
   tavelo_element_set_cursor__deps: ["$TaveloPage"],
@@ -396,11 +411,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // A modal <dialog>: the caption, the text as given (lines and tabs), the answers' buttons
-  // (`results`: `count` answers; `captions`: their words, one a line), Enter on the default
-  // button, Escape for the escape button's answer (-1: Escape does nothing). A button queues its
-  // answer; the box stays open until C++ closes it.
+  // (`results`: `count` answers; `captions`: their words, one a line), the focus on the default
+  // button. A button queues its answer, a key the key; the box stays open until C++ closes it.
   tavelo_box_open__deps: ["$TaveloPage"],
-  tavelo_box_open: function(id, caption, text, icon, results, captions, count, defaultIndex, escapeIndex) {
+  tavelo_box_open: function(id, caption, text, icon, results, captions, count, defaultIndex) {
     var words = TaveloPage.korean() ? {1: "확인", 2: "취소", 6: "예", 7: "아니요"} : {1: "OK", 2: "Cancel", 6: "Yes", 7: "No"};
     var names = UTF8ToString(captions).split("\n");
     var box = document.createElement("dialog");
@@ -441,16 +455,23 @@ mergeInto(LibraryManager.library, {
     box.appendChild(title);
     box.appendChild(body);
     box.appendChild(row);
-    // Enter presses the focused button, as a button does by itself; with the focus on no button
-    // (a click beside one), the default button, as on the desktop.
+    // Keys go to the program, which answers Enter and Escape as the box's buttons say
+    // (BoxButtonOfKey); a button's own Enter and Space still press it. The page's own Escape,
+    // which would close the box behind the program's back, is kept, and so is any other request
+    // to close it (a phone's back gesture): it is the box's Escape.
+    var boxKey = function(code, e) {
+      TaveloPage.push({kind: TaveloSeam.event.BoxKey, target: id, key: code, shift: TaveloPage.shiftOf(e),
+                       value: e.target && e.target.tagName == "BUTTON" ? 1 : 0, repeat: e.repeat ? 1 : 0});
+    };
     box.addEventListener("keydown", function(e) {
-      if (e.key != "Enter" || e.target.tagName == "BUTTON") return;
-      e.preventDefault();
-      if (defaultIndex >= 0 && defaultIndex < buttons.length) buttons[defaultIndex].click();
+      var code = TaveloPage.keyOf(e);
+      if (!code) return;
+      if (code == TaveloSeam.key.Escape) e.preventDefault();
+      boxKey(code, e);
     });
     box.addEventListener("cancel", function(e) {
       e.preventDefault();
-      if (escapeIndex >= 0 && escapeIndex < buttons.length) buttons[escapeIndex].click();
+      boxKey(TaveloSeam.key.Escape, e);
     });
     document.body.appendChild(box);
     TaveloPage.boxes[id] = box;
@@ -467,7 +488,7 @@ mergeInto(LibraryManager.library, {
     box.remove();
   },
 
-  // The next event from the queue into `out` (eight words, PageEvents.cpp), waiting for one.
+  // The next event from the queue into `out` (the seam's words, PageEvents.cpp), waiting for one.
   // The loop's one place to suspend (the other is tavelo_library_wait, before the loop runs).
   tavelo_next_event__deps: ["$TaveloPage"],
   tavelo_next_event: function(out) {

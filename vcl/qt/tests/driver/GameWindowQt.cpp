@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QScreen>
@@ -140,11 +141,26 @@ void FocusOn(const TControl* control)
     widget->setFocus(Qt::OtherFocusReason);
 }
 
-void TypeKey(const TForm* form, Key key)
+void TypeKey(const TForm* form, Key key, TShiftState shift, bool repeat)
 {
     QWidget* window = WidgetOf(form);
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, key == Key::Tab ? Qt::Key_Tab : Qt::Key_Space);
+    const Qt::Key code = key == Key::Tab    ? Qt::Key_Tab
+                         : key == Key::Home ? Qt::Key_Home
+                         : key == Key::End  ? Qt::Key_End
+                                            : Qt::Key_Space;
+    Qt::KeyboardModifiers modifiers;
+    if (shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
+    if (shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
+    if (shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
+    if (!repeat) {
+        QTest::keyClick(target, code, modifiers);
+        return;
+    }
+    // QTest has no held key: the press Qt makes of a repeat, then the release.
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, QString(), true);
+    QApplication::sendEvent(target, &press);
+    QTest::keyRelease(target, code, modifiers);
 }
 
 const TControl* FocusedControl(const TForm* form) { return ControlOfWidget(form, WidgetOf(form)->focusWidget()); }

@@ -41,6 +41,12 @@ void ShownBox::PressEnter() const
     QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
 }
 
+void ShownBox::PressEscape() const
+{
+    QDialog* box = DialogOf(native_);
+    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+}
+
 void ShownBox::Answer(TModalResult answer) const
 {
     const QString text = StandardText(answer);

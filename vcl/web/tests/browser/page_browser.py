@@ -21,22 +21,36 @@ from page_session import chromium_from_environment
 
 def start(file):
     profile = tempfile.mkdtemp(prefix="tavelo-chromium-")
-    process = subprocess.Popen(
-        [chromium_from_environment(), "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-         "--no-default-browser-check", "--disable-extensions", "--remote-debugging-port=0",
-         "--user-data-dir=" + profile, "--lang=en-US", "about:blank"],
-        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-        start_new_session=True)
-    for line in process.stderr:
-        found = re.search(r"DevTools listening on ws://127\.0\.0\.1:(\d+)/", line)
+    # Chromium's own messages go to a file for the whole suite: a pipe would close with this
+    # process, and a later message of Chromium's would then meet a closed pipe.
+    log = os.path.join(profile, "chromium.log")
+    with open(log, "w") as output:
+        process = subprocess.Popen(
+            [chromium_from_environment(), "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--no-default-browser-check", "--disable-extensions", "--remote-debugging-port=0",
+             "--user-data-dir=" + profile, "--lang=en-US", "about:blank"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=output, start_new_session=True)
+    deadline = time.monotonic() + 60
+    while process.poll() is None and time.monotonic() < deadline:
+        with open(log, errors="replace") as written:
+            found = re.search(r"DevTools listening on ws://127\.0\.0\.1:(\d+)/", written.read())
         if found:
             with open(file, "w") as facts:
-                json.dump({"port": int(found.group(1)), "pid": process.pid, "profile": profile}, facts)
+                json.dump({"port": int(found.group(1)), "pid": process.pid, "profile": profile, "log": log}, facts)
             return 0
+        time.sleep(0.05)
     process.kill()
+    sys.stderr.write("Chromium did not start its DevTools server; it said:\n" + log_tail(log))
     shutil.rmtree(profile, ignore_errors=True)
-    sys.stderr.write("Chromium did not start its DevTools server\n")
     return 1
+
+
+def log_tail(log, lines=20):
+    try:
+        with open(log, errors="replace") as written:
+            return "".join(written.readlines()[-lines:])
+    except OSError as error:
+        return f"(no log: {error})\n"
 
 
 def running(pid):
@@ -91,6 +105,8 @@ def stop(file):
             os.killpg(pid, signal.SIGKILL)
         except ProcessLookupError:
             pass
+    if problems:
+        problems.append("Chromium's last words:\n" + log_tail(facts.get("log", "")))
     shutil.rmtree(facts["profile"], ignore_errors=True)
     os.remove(file)
     for problem in problems:

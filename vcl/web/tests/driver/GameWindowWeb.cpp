@@ -104,17 +104,23 @@ void ClickInViewport(double x, double y)
     AfterAClick();
 }
 
-void TypeKeyInPage(const char* key)
+void TypeKeyInPage(const char* key, int modifiers, bool repeat)
 {
     const std::string name = key;
     const char* code = name == " " ? "Space" : key;
-    const int virtualKey = name == "Tab" ? 9 : name == "Enter" ? 13 : 32;
-    const char* text = name == "Tab" ? "" : name == "Enter" ? "\\r" : " ";
-    char actions[512];
+    const int virtualKey = name == "Tab"      ? 9
+                           : name == "Enter"  ? 13
+                           : name == "Escape" ? 27
+                           : name == "Home"   ? 36
+                           : name == "End"    ? 35
+                                              : 32;
+    const char* text = name == "Enter" ? "\\r" : name == " " ? " " : "";
+    char actions[640];
     std::snprintf(actions, sizeof actions,
-                  R"({"do":"key","type":"keyDown","key":"%s","code":"%s","windowsVirtualKeyCode":%d,"text":"%s"},)"
-                  R"({"do":"key","type":"keyUp","key":"%s","code":"%s","windowsVirtualKeyCode":%d})",
-                  key, code, virtualKey, text, key, code, virtualKey);
+                  R"({"do":"key","type":"keyDown","key":"%s","code":"%s","windowsVirtualKeyCode":%d,"text":"%s",)"
+                  R"("modifiers":%d,"autoRepeat":%s},)"
+                  R"({"do":"key","type":"keyUp","key":"%s","code":"%s","windowsVirtualKeyCode":%d,"modifiers":%d})",
+                  key, code, virtualKey, text, modifiers, repeat ? "true" : "false", key, code, virtualKey, modifiers);
     Request(actions);
 }
 
@@ -230,9 +236,11 @@ void FocusOn(const TControl* control)
     if (const int handle = HandleOf(control)) tavelo_hands_focus(handle);
 }
 
-void TypeKey(const TForm*, Key key)
+void TypeKey(const TForm*, Key key, TShiftState shift, bool repeat)
 {
-    TypeKeyInPage(key == Key::Tab ? "Tab" : " ");
+    // The browser's bits of the keys held (Input.dispatchKeyEvent): Alt 1, Ctrl 2, Shift 8.
+    const int modifiers = (shift.Contains(ssAlt) ? 1 : 0) | (shift.Contains(ssCtrl) ? 2 : 0) | (shift.Contains(ssShift) ? 8 : 0);
+    TypeKeyInPage(key == Key::Tab ? "Tab" : key == Key::Home ? "Home" : key == Key::End ? "End" : " ", modifiers, repeat);
     DeliverInput();
 }
 

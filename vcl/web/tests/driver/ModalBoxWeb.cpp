@@ -41,6 +41,12 @@ void ShownBox::PressEnter() const
     DeliverInput();
 }
 
+void ShownBox::PressEscape() const
+{
+    TypeKeyInPage("Escape");
+    DeliverInput();
+}
+
 void ShownBox::Answer(TModalResult answer) const
 {
     if (!ClickAnswer(BoxOf(native_), answer)) ADD_FAILURE() << "the box has no button for the answer " << answer;

@@ -43,8 +43,9 @@ void AfterAClick();
 
 // A left click at a point of the viewport, by the browser's own input.
 void ClickInViewport(double x, double y);
-// A key typed to whatever has the focus, by the browser's own input: Tab, Space or Enter.
-void TypeKeyInPage(const char* key);
+// A key typed to whatever has the focus, by the browser's own input: Tab, Space, Enter, Escape,
+// Home or End; `modifiers` the browser's bits of the keys held, `repeat` a held key's repeat.
+void TypeKeyInPage(const char* key, int modifiers = 0, bool repeat = false);
 // Hands on what the page queued for the program meanwhile, as the window system delivers a
 // click at once; clock ticks are left for the loop.
 void DeliverInput();

@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -308,17 +310,34 @@ void FocusOn(const TControl* control)
 }
 
 // Tab goes through the dialog manager, as the loop hands it every key; Space is the focused
-// button's own key.
-void TypeKey(const TForm* form, Key key)
+// button's own key; any other key goes the loop's way: to the dialog manager, and where it
+// leaves the key, to the focused control. Shift, Ctrl and Alt are held in the thread's keyboard
+// state, which is what the program reads.
+void TypeKey(const TForm* form, Key key, TShiftState shift, bool repeat)
 {
     const HWND focus = GetFocus();
+    BYTE before[256] = {}, held[256] = {};
+    GetKeyboardState(before);
+    std::copy(std::begin(before), std::end(before), std::begin(held));
+    for (const auto& [flag, code] : {std::pair{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}})
+        if (shift.Contains(flag)) held[code] |= 0x80;
+    SetKeyboardState(held);
+    const WPARAM code = key == Key::Tab ? VK_TAB : key == Key::Home ? VK_HOME : key == Key::End ? VK_END : VK_SPACE;
+    const LPARAM down = repeat ? 1 | (1 << 30) : 1, up = static_cast<LPARAM>(0xC0000001u);
     if (key == Key::Tab) {
-        MSG tab{focus, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        MSG tab{focus, WM_KEYDOWN, VK_TAB, down, 0, {}};
         IsDialogMessageW(HandleOf(form), &tab);
-        return;
+    } else if (key == Key::Space) {
+        SendMessageW(focus, WM_KEYDOWN, VK_SPACE, down);
+        SendMessageW(focus, WM_KEYUP, VK_SPACE, up);
+    } else {
+        for (MSG message : {MSG{focus, WM_KEYDOWN, code, down, 0, {}}, MSG{focus, WM_KEYUP, code, up, 0, {}}}) {
+            if (IsDialogMessageW(HandleOf(form), &message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
-    SendMessageW(focus, WM_KEYDOWN, VK_SPACE, 0);
-    SendMessageW(focus, WM_KEYUP, VK_SPACE, 0xC0000000);
+    SetKeyboardState(before);
 }
 
 const TControl* FocusedControl(const TForm* form) { return ControlOfWindow(form, GetFocus()); }

@@ -79,17 +79,25 @@ String ShownBox::Text() const
 
 bool ShownBox::Visible() const { return IsWindow(BoxOf(native_)) && IsWindowVisible(BoxOf(native_)); }
 
-void ShownBox::PressEnter() const
+namespace {
+
+// A key posted to the box's focused control, so that the box's own loop reads it and its dialog
+// manager (IsDialogMessage) acts on it, as with the real key.
+void PostKey(HWND box, WPARAM key)
 {
-    // Posted to the focused control, so that the box's own loop reads it and its dialog
-    // manager (IsDialogMessage) presses the default button, as with the real key.
-    const HWND box = BoxOf(native_);
     const HWND focus = GetFocus();
     const HWND target = focus && (focus == box || IsChild(box, focus)) ? focus : box;
-    const UINT scan = MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC);
-    PostMessageW(target, WM_KEYDOWN, VK_RETURN, static_cast<LPARAM>(1 | (scan << 16)));
-    PostMessageW(target, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
+    PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
 }
+
+}  // namespace
+
+// Enter presses the default button.
+void ShownBox::PressEnter() const { PostKey(BoxOf(native_), VK_RETURN); }
+
+void ShownBox::PressEscape() const { PostKey(BoxOf(native_), VK_ESCAPE); }
 
 void ShownBox::Answer(TModalResult answer) const
 {
