@@ -5,6 +5,7 @@
 #include "vcl/qt/QtControl.h"
 #include "vcl/qt/QtKeys.h"
 
+#include "vcl/DeviceScale.h"
 #include "vcl/Graphic.h"
 #include "vcl/PixelDrawing.h"
 #include "vcl/RepaintArea.h"
@@ -54,12 +55,16 @@ protected:
         QPainter painter(this);
         const TPixelBuffer& pixels = Graphic->Pixels();
         painter.drawImage(Offset, ScreenImageOf(pixels));
+        // Where the screen has more pixels than the layout, the part stretched from a larger
+        // source is drawn again from that source, over the device pixels that show it.
         const qreal ratio = devicePixelRatioF();
+        const TDeviceScale scale = TDeviceScale::OfRatio(ratio);
         TRect dest;
-        const TPixelBuffer* source = ratio > 1 ? Graphic->StretchSource(dest) : nullptr;
+        const TPixelBuffer* source = scale.Magnifies() ? Graphic->StretchSource(dest) : nullptr;
         if (!source) return;
         painter.setClipRect(QRect(Offset, QSize(pixels.Width(), pixels.Height())));
-        const TPixelBuffer sharp = SharpStretch(*source, qRound(dest.Width() * ratio), qRound(dest.Height() * ratio));
+        const TRect device = DeviceRectOf(dest, scale);
+        const TPixelBuffer sharp = SharpStretch(*source, device.Width(), device.Height());
         painter.drawImage(Offset + QPoint(dest.Left, dest.Top), ScreenImageOf(sharp, ratio));
     }
 
