@@ -237,6 +237,11 @@ void TWinControl::ApplyTabOrder()
     if (chain.size() > 1) CurrentPlatform().SetTabOrder(chain);
 }
 
+void TWinControl::NativeScaleChanged()
+{
+    for (TControl* control : controls_) control->NativeScaleChanged();
+}
+
 bool TWinControl::CanFocus() const
 {
     return tabStop_ && Native() && Showing() && EnabledWithParents();

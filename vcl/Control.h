@@ -129,6 +129,8 @@ public:
     void ApplyTabOrder();
     // Tab can stop at the control now: a tab stop, shown, and enabled with all its parents.
     bool CanFocus() const;
+    // Shown at another scale: so is every control inside, which may measure otherwise now.
+    void NativeScaleChanged() override;
 
     void ReadProperty(const String& name, const TLayoutValue& value) override;
 

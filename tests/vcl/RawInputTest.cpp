@@ -1,6 +1,6 @@
 // What the neutral part works out from the raw facts a backend reports: clicks and double-clicks
-// from presses and releases by the desktop's rules, the font every control shows, and the part
-// of an image to show anew.
+// from presses and releases by the desktop's rules, the font every control shows, a change of
+// scale passed down the window, and the part of an image to show anew.
 #include "tests/support/RecordingPlatform.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Forms.h"
@@ -170,6 +170,22 @@ TEST(ShownFont, EveryNativeControlGetsTheFontItShows)
     EXPECT_EQ(labelNative.FontHeight, -9);
     EXPECT_EQ(platform.Made(NativeKind::Label, 2).FontHeight, -9);
     EXPECT_EQ(ownNative.FontHeight, -20);
+}
+
+// A window shown at another scale tells every control inside: a label measures its text again.
+TEST(ScaleChange, ReachesEveryControlInsideTheWindow)
+{
+    RecordingPlatformInPlace place;
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    auto* label = new TLabel(&form);
+    panel->Parent = &form;
+    label->Parent = panel;
+    label->Caption = "abc";
+    ASSERT_EQ(label->Width, 3 * RecordingPlatform::CharacterWidth);
+    label->Width = 5;  // as the text measured at the old scale
+    static_cast<NativeEvents&>(form).NativeScaleChanged();
+    EXPECT_EQ(label->Width, 3 * RecordingPlatform::CharacterWidth);
 }
 
 TEST(ImageRepaint, OnlyWhatChangedIsShownAnew)

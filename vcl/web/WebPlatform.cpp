@@ -3,10 +3,13 @@
 // from a box's nested loop, and hands it to the control, clock or box it concerns.
 #include "vcl/web/WebPlatform.h"
 
+#include "vcl/DeviceScale.h"
 #include "vcl/Keys.h"
 #include "vcl/web/PageCalls.h"
 #include "vcl/web/WebControl.h"
 #include "vcl/web/host/PageLibraryWait.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -118,14 +121,21 @@ void WebPlatform::Dispatch(const PageEvent& event)
         events.NativeClosed();
         return;
     }
+    if (event.Kind == PageEventKind::ScaleChanged) {
+        events.NativeScaleChanged();
+        return;
+    }
     // What the player did before a box opened, still queued, is not for the window the box
     // now blocks.
     if (openBoxes_ > 0) return;
+    // The press is back on the layout pixel drawn under it by the stand-in's one rule, at the
+    // scale the element was shown at.
+    const TDeviceScale scale{std::max(event.Device, 1), std::max(event.Layout, 1)};
     NativeMouse mouse;
     mouse.Button = ButtonOf(event.Button);
     mouse.Shift = ShiftOf(event.Shift);
-    mouse.X = event.X;
-    mouse.Y = event.Y;
+    mouse.X = LayoutPixelOf(event.X, scale);
+    mouse.Y = LayoutPixelOf(event.Y, scale);
     mouse.Milliseconds = event.Milliseconds;
     switch (event.Kind) {
     case PageEventKind::Pressed: events.NativePressed(); break;

@@ -51,14 +51,19 @@ mergeInto(LibraryManager.library, {
              (e.buttons & 1 ? held.Left : 0) | (e.buttons & 2 ? held.Right : 0) | (e.buttons & 4 ? held.Middle : 0);
     },
 
-    // The layout pixel drawn under a point of the viewport: the element is shown scaled as a
-    // whole, so the point's share of the element's shown box is its share of the layout box.
-    layoutPoint: function(element, clientX, clientY) {
-      var box = element.getBoundingClientRect();
-      var width = element.tavelo.width, height = element.tavelo.height;
+    // A point of the viewport in the element's device pixels, and the scale the element is shown
+    // at: the device pixels that show it over its layout width. The program takes the press
+    // back to the layout pixel drawn there by the stand-in's one rule (TDeviceScale); the
+    // element is shown scaled as a whole. A pointer's place has a fraction, which counts where
+    // the window is shown smaller than its layout (a device pixel then shows more than one
+    // layout pixel): places and widths are in 64ths of a device pixel.
+    devicePoint: function(element, clientX, clientY) {
+      var box = element.getBoundingClientRect(), fine = (window.devicePixelRatio || 1) * 64;
       return {
-        x: Math.floor((clientX - box.left) * width / box.width),
-        y: Math.floor((clientY - box.top) * height / box.height)
+        x: Math.floor((clientX - box.left) * fine),
+        y: Math.floor((clientY - box.top) * fine),
+        device: Math.max(1, Math.round(box.width * fine)),
+        layout: Math.max(1, element.tavelo.width)
       };
     },
 
@@ -166,6 +171,15 @@ mergeInto(LibraryManager.library, {
       };
       element.addEventListener("keydown", key(events.KeyDown));
       element.addEventListener("keyup", key(events.KeyUp));
+      // The device scale (the browser's zoom, another screen) changes: the program is told, as
+      // a desktop window is when it moves to a screen of another density.
+      var watchScale = function() {
+        matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)").addEventListener("change", function() {
+          TaveloPage.push({kind: events.ScaleChanged, target: handle});
+          watchScale();
+        }, {once: true});
+      };
+      watchScale();
       if (!TaveloPage.fitting) {
         TaveloPage.fitting = true;
         window.addEventListener("resize", TaveloPage.fit);
@@ -181,9 +195,9 @@ mergeInto(LibraryManager.library, {
             element.setPointerCapture(e.pointerId);
           }
           e.preventDefault();
-          var at = TaveloPage.layoutPoint(element, e.clientX, e.clientY);
-          TaveloPage.push({kind: kind, target: handle, button: e.button, x: at.x, y: at.y,
-                           shift: TaveloPage.shiftOf(e), time: Math.round(e.timeStamp)});
+          var at = TaveloPage.devicePoint(element, e.clientX, e.clientY);
+          TaveloPage.push({kind: kind, target: handle, button: e.button, x: at.x, y: at.y, device: at.device,
+                           layout: at.layout, shift: TaveloPage.shiftOf(e), time: Math.round(e.timeStamp)});
         };
       };
       element.addEventListener("pointerdown", mouse(events.MouseDown));
