@@ -33,8 +33,21 @@ protected:
         if (event->isAccepted()) events_.NativeClosed();
     }
 
+    // The window moved to a screen of another density: the stand-in is told, as it is of a
+    // press, and passes it on to the controls inside.
+    bool event(QEvent* event) override
+    {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != shownRatio_) {
+            shownRatio_ = devicePixelRatioF();
+            events_.NativeScaleChanged();
+        }
+        return handled;
+    }
+
 private:
     NativeEvents& events_;
+    qreal shownRatio_ = devicePixelRatioF();
 };
 
 class QtWindow : public QtControlOf<NativeWindow> {
