@@ -561,25 +561,13 @@ mergeInto(LibraryManager.library, {
   tavelo_double_click_pixels__deps: ["$TaveloPage"],
   tavelo_double_click_pixels: function() { return TaveloPage.lastPointer == "touch" ? 12 : 2; },
 
-  // The loop has ended and the window is gone: the clocks stop and the page says so.
+  // The loop has ended and the window is gone: the clocks stop, and the page says what it says
+  // then, if it says anything (Module["taveloPageEnded"], the product's).
   tavelo_page_ended__deps: ["$TaveloPage"],
   tavelo_page_ended: function() {
     for (var id in TaveloPage.timers) clearInterval(TaveloPage.timers[id]);
     TaveloPage.timers = {};
     TaveloPage.queue = [];
-    var korean = TaveloPage.korean();
-    var note = document.createElement("div");
-    note.className = "tavelo-ended";
-    note.setAttribute("role", "status");
-    var text = document.createElement("p");
-    text.textContent = korean ? "게임이 끝났습니다." : "The game has ended.";
-    var again = document.createElement("button");
-    again.type = "button";
-    again.textContent = korean ? "다시 하기" : "Play again";
-    again.addEventListener("click", function() { location.reload(); });
-    note.appendChild(text);
-    note.appendChild(again);
-    document.getElementById("tavelo-stage").appendChild(note);
-    again.focus();
+    if (Module["taveloPageEnded"]) Module["taveloPageEnded"]();
   }
 });
