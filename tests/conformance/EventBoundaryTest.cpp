@@ -1,23 +1,19 @@
 // Whatever a handler throws ends in the application's error box, from every way the event loop
-// calls in, and the loop goes on.
-#include "vcl/Application.h"
+// calls in (the player's clicks and presses through the window system, a clock's tick), and
+// the loop goes on.
 #include "tests/support/BoxRecorder.h"
+#include "tests/support/PlayerHands.h"
+#include "vcl/Application.h"
 #include "vcl/Button.h"
-#include "vcl/Forms.h"
 #include "vcl/FormBinding.h"
+#include "vcl/Forms.h"
 #include "vcl/ImageControl.h"
 #include "vcl/Timer.h"
-#include "vcl/qt/QtWidgetOf.h"
-
-#include <QApplication>
-#include <QEventLoop>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -57,6 +53,8 @@ public:
     void Build()
     {
         CreateFromLayoutText(R"(object Form: TThrowingForm
+  ClientWidth = 120
+  ClientHeight = 90
   OnCreate = FormCreate
   object Button1: TButton
     Width = 50
@@ -77,21 +75,11 @@ public:
   end
 end)",
                              "throwing.dfm");
+        ShowOnScreen(this);
     }
 };
 
-void Click(TButton* button) { static_cast<QPushButton*>(QtWidgetOf(button))->click(); }
-
-// The player's input clock: presses a second apart are never a double-click.
-ulong inputTime = 0;
-
-void SendMouse(TImage* image, QEvent::Type type, ulong after = 1000)
-{
-    QMouseEvent event(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    inputTime += after;
-    event.setTimestamp(inputTime);
-    QApplication::sendEvent(QtWidgetOf(image), &event);
-}
+void Click(TButton* button) { ClickMiddleOf(button); }
 
 struct Thrown {
     const char* What;
@@ -143,17 +131,10 @@ TEST(EventBoundary, EveryCallFromTheLoopPassesTheBoundary)
              f.Timer1->Enabled = false;
          },
          1},
-        {"mouse press", [](TThrowingForm& f) { SendMouse(f.Image1, QEvent::MouseButtonPress); }, 1},
+        {"mouse press", [](TThrowingForm& f) { MouseClick(f.Image1, {5, 5}); }, 1},
         // a double-click: its first press, then its second, which is a double-click event and a
         // press, each in its own passage
-        {"double-click",
-         [](TThrowingForm& f) {
-             SendMouse(f.Image1, QEvent::MouseButtonPress);
-             SendMouse(f.Image1, QEvent::MouseButtonRelease, 10);
-             SendMouse(f.Image1, QEvent::MouseButtonDblClick, 10);
-             SendMouse(f.Image1, QEvent::MouseButtonRelease, 10);
-         },
-         3},
+        {"double-click", [](TThrowingForm& f) { MouseDoubleClick(f.Image1, {5, 5}); }, 3},
     };
     for (const auto& [what, trigger, count] : entries) {
         BoxRecorder boxes;
@@ -182,15 +163,16 @@ TEST(EventBoundary, TheLoopGoesOnAfterAHandlerFails)
     BoxRecorder boxes;
     TThrowingForm form(nullptr);
     form.Build();
-    QEventLoop loop;
     int ticks = 0;
     form.Throw = [&] {
         if (++ticks == 1) throw Exception("first tick fails");
-        if (ticks == 3) loop.quit();
+        if (ticks == 3) CurrentPlatform().QuitLoop();
     };
-    QTimer::singleShot(20000, &loop, [&] { loop.quit(); });  // only if the ticks stop
+    // Only if the ticks stop: the loop ends anyway, and the count says what went wrong.
+    const std::unique_ptr<NativeTimer> guard = CurrentPlatform().CreateTimer([] { CurrentPlatform().QuitLoop(); });
+    guard->Start(20000);
     form.Timer1->Enabled = true;
-    loop.exec();
+    CurrentPlatform().RunLoop();
     form.Timer1->Enabled = false;
     EXPECT_EQ(ticks, 3);
     ASSERT_EQ(boxes.Boxes.size(), 1u);
