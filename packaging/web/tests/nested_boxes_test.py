@@ -44,8 +44,7 @@ class NestedBoxes(unittest.TestCase):
                 if hands == "mouse":
                     page.double_click_at(PREVIEW, 50, 50)
                 else:
-                    page.tap_at(PREVIEW, 50, 50)
-                    page.tap_at(PREVIEW, 54, 47)
+                    page.double_tap_at(PREVIEW, (50, 50), (54, 47))
                 page.wait_for_boxes(1, "the preview's box")
                 self.assertEqual(page.boxes(), [{"title": "tavelo", "text": NO_CHEAT, "buttons": [ok], "focused": ok}])
                 # The window behind the box takes no click: none is counted.

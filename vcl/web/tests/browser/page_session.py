@@ -411,12 +411,23 @@ class Browser:
         self.click_at(selector, x, y, click_count=1, at=at)
         self.click_at(selector, x, y, click_count=2, at=at + 0.1)
 
-    def tap_at(self, selector, x, y):
-        """A finger's tap on layout pixel (x, y) of an element (the page sees touch pointers)."""
+    def tap_at(self, selector, x, y, at=None):
+        """A finger's tap on layout pixel (x, y) of an element (the page sees touch pointers); `at`,
+        if given, is when it happened (seconds since the epoch), which the page sees as the
+        events' time."""
         point = self.viewport_point(selector, x, y)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": point[0], "y": point[1]}])
-        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        stamp = {} if at is None else {"timestamp": at}
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": point[0], "y": point[1]}], **stamp)
+        stamp = {} if at is None else {"timestamp": at + 0.02}
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[], **stamp)
+
+    def double_tap_at(self, selector, first, second):
+        """Two taps a tenth of a second apart by their own time, at layout pixels `first` and
+        `second` of an element, however late a loaded machine delivers the second."""
+        at = time.time()
+        self.tap_at(selector, *first, at=at)
+        self.tap_at(selector, *second, at=at + 0.1)
 
     def click(self, selector):
         """A click in the middle of an element, as on a push button."""
