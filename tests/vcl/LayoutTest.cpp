@@ -1,20 +1,25 @@
 // Building a form from layout text: what a good layout gives, and a clear error, with its line,
 // for every kind of mistake.
+#include "tests/support/RecordingPlatform.h"
 #include "vcl/Application.h"
-#include "tests/support/BoxRecorder.h"
 #include "vcl/Button.h"
-#include "vcl/Forms.h"
 #include "vcl/FormBinding.h"
+#include "vcl/Forms.h"
 #include "vcl/Label.h"
 #include "vcl/Panels.h"
 #include "vcl/Timer.h"
-#include "vcl/qt/QtWidgetOf.h"
-
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// What the native control of `control` was told last.
+const NativeRecord* RecordOf(const RecordingPlatform& platform, const TControl* control)
+{
+    for (const auto& record : platform.Natives)
+        if (record->Events == control) return record.get();
+    return nullptr;
+}
 
 class TProbeForm : public TForm {
 public:
@@ -92,6 +97,7 @@ String Replace(String text, const String& from, const String& to)
 
 TEST(Layout, AGoodLayoutBuildsTheFormAndBindsItsHandlers)
 {
+    RecordingPlatformInPlace place;
     TProbeForm form(nullptr);
     form.CreateFromLayoutText(GoodLayout, "probe.dfm");
 
@@ -105,15 +111,19 @@ TEST(Layout, AGoodLayoutBuildsTheFormAndBindsItsHandlers)
     EXPECT_EQ(form.FindComponent("Button1"), form.Button1);
     EXPECT_EQ(form.Button1->Parent, form.Panel1);
     EXPECT_EQ(form.Panel1->Parent, &form);
-    EXPECT_EQ(QtWidgetOf(form.Button1)->parentWidget(), QtWidgetOf(form.Panel1));
-    EXPECT_EQ(QtWidgetOf(form.Button1)->geometry(), QRect(5, 6, 50, 20));
-    EXPECT_EQ(static_cast<QPushButton*>(QtWidgetOf(form.Button1))->text(), QString::fromUtf8("시  작"));
+    // What the native controls were told: the place, the parent and the caption.
+    const NativeRecord* button = RecordOf(place.Platform, form.Button1);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Parent, RecordOf(place.Platform, form.Panel1));
+    EXPECT_EQ((TRect{button->Left, button->Top, button->Left + button->Width, button->Top + button->Height}),
+              (TRect{5, 6, 55, 26}));
+    EXPECT_EQ(button->Text, "시  작");
     EXPECT_EQ(form.Panel1->BevelWidth, 2);
     EXPECT_FALSE(form.Timer1->Enabled);
     EXPECT_EQ(form.Timer1->Interval, 250);
     EXPECT_EQ(form.Created, 1);
 
-    static_cast<QPushButton*>(QtWidgetOf(form.Button1))->click();
+    button->Events->NativePressed();
     EXPECT_EQ(form.Clicks, 1);
 }
 
@@ -144,6 +154,7 @@ TEST(Layout, EveryMistakeIsAClearErrorWithItsLine)
         {"ClientWidth = 200", "ClientWidth 200", "probe.dfm:3: '=' after ClientWidth expected"},
         {"  end\n  object Label1", "  object Label1", "probe.dfm:31: 'end' of Probe expected"},
     };
+    RecordingPlatformInPlace place;
     for (const auto& [original, replacement, expected] : mistakes) {
         const String text = Replace(GoodLayout, original, replacement);
         TProbeForm form(nullptr);
@@ -160,6 +171,7 @@ TEST(Layout, EveryMistakeIsAClearErrorWithItsLine)
 // A form whose layout the program does not hold: CreateForm raises and leaves the reference empty.
 TEST(Layout, CreateFormWithoutALayoutLeavesTheReferenceEmpty)
 {
+    RecordingPlatformInPlace place;
     TProbeForm placeholder(nullptr);
     TProbeForm* probe = &placeholder;
     EXPECT_THROW(Application->CreateForm(probe), Exception);

@@ -1,12 +1,10 @@
-// Properties read and write through their controls, in the expressions the handlers write.
+// Properties read and write through their controls, in the expressions the handlers write, and
+// reach the native controls that show them.
+#include "tests/support/RecordingPlatform.h"
 #include "vcl/Button.h"
 #include "vcl/Label.h"
 #include "vcl/ProgressBar.h"
 #include "vcl/Timer.h"
-#include "vcl/qt/QtWidgetOf.h"
-
-#include <QProgressBar>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +12,7 @@ namespace {
 
 TEST(Property, TextPropertiesTakePartInStringExpressions)
 {
+    RecordingPlatformInPlace place;
     TLabel label(nullptr);
     label.Caption = "20000";
     label.Caption = IntToStr(StrToInt(label.Caption) - 5);
@@ -27,19 +26,22 @@ TEST(Property, TextPropertiesTakePartInStringExpressions)
     EXPECT_EQ(static_cast<String>(other.Caption), "19995");
 }
 
-TEST(Property, EnabledReachesTheWidget)
+TEST(Property, EnabledReachesTheNativeControl)
 {
+    RecordingPlatformInPlace place;
     TButton button(nullptr);
+    const NativeRecord& native = place.Platform.Made(NativeKind::Button);
     ASSERT_TRUE(button.Enabled);
     button.Enabled = false;
     EXPECT_FALSE(button.Enabled);
-    EXPECT_FALSE(QtWidgetOf(&button)->isEnabled());
+    EXPECT_FALSE(native.Enabled);
     button.Enabled = !button.Enabled;
-    EXPECT_TRUE(QtWidgetOf(&button)->isEnabled());
+    EXPECT_TRUE(native.Enabled);
 }
 
 TEST(ProgressBar, PositionStaysInsideTheRangeAndShowsOnTheBar)
 {
+    RecordingPlatformInPlace place;
     TProgressBar bar(nullptr);
     bar.Min = 0;
     bar.Max = 300;
@@ -51,14 +53,15 @@ TEST(ProgressBar, PositionStaysInsideTheRangeAndShowsOnTheBar)
     bar.Position = -4;
     EXPECT_EQ(bar.Position, 0);
     bar.Position = 120;
-    const auto* widget = static_cast<QProgressBar*>(QtWidgetOf(&bar));
-    EXPECT_EQ(widget->minimum(), 0);
-    EXPECT_EQ(widget->maximum(), 300);
-    EXPECT_EQ(widget->value(), 120);
+    const NativeRecord& native = place.Platform.Made(NativeKind::ProgressBar);
+    EXPECT_EQ(native.Min, 0);
+    EXPECT_EQ(native.Max, 300);
+    EXPECT_EQ(native.Position, 120);
 }
 
 TEST(Timer, TicksOnlyWhileEnabled)
 {
+    RecordingPlatformInPlace place;
     TTimer timer(nullptr);
     int ticks = 0;
     timer.OnTimer = [&](TObject* sender) {
