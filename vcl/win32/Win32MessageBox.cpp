@@ -2,6 +2,7 @@
 // is the nested loop the game expects, and it disables its owner while it is open.
 #include "vcl/win32/MessageBoxCall.h"
 
+#include "vcl/Keys.h"
 #include "vcl/win32/Utf16Text.h"
 
 #include <algorithm>
@@ -48,9 +49,21 @@ UINT MessageBoxStyleOf(const TMessageBox& box)
 
 TModalResult ModalResultOf(int answer, const TMessageBox& box)
 {
+    const auto hasButton = [&box](TModalResult result) {
+        for (const TMessageBoxButton& button : box.Buttons)
+            if (button.Result == result) return true;
+        return false;
+    };
     switch (answer) {
     case IDOK: return mrOk;
-    case IDCANCEL: return mrCancel;
+    case IDCANCEL: {
+        // A box without a Cancel button returns it for Escape (Wine does; Windows ignores the
+        // key there): Escape presses the box's escape button, as the stand-in decides for every
+        // platform (BoxButtonOfKey).
+        if (hasButton(mrCancel)) return mrCancel;
+        const int escape = BoxButtonOfKey(box, TKey::Escape, false);
+        return escape >= 0 ? box.Buttons[static_cast<std::size_t>(escape)].Result : box.CloseResult;
+    }
     case IDYES: return mrYes;
     case IDNO: return mrNo;
     default: return box.CloseResult;
