@@ -107,6 +107,13 @@ NativeRecord& RecordingPlatform::Window(int index) const
     throw std::out_of_range("no such window was made");
 }
 
+const NativeRecord* RecordingPlatform::RecordOf(const NativeEvents* owner) const
+{
+    for (const auto& record : Natives)
+        if (record->Events == owner) return record.get();
+    return nullptr;
+}
+
 void RecordingPlatform::Start(std::function<void()>) { Calls.push_back("start"); }
 
 void RecordingPlatform::RunLoop()

@@ -56,6 +56,9 @@ public:
     // The record of the control of this kind made `index`-th, counting from 0.
     NativeRecord& Made(NativeKind kind, int index = 0) const;
     NativeRecord& Window(int index = 0) const;
+    // The record of the native control that reports to `owner` (its neutral control); nullptr
+    // for none.
+    const NativeRecord* RecordOf(const NativeEvents* owner) const;
     // The control last given the keyboard focus (SetFocus), while it lives; nullptr before.
     const NativeRecord* Focused() const { return *focus_; }
 

@@ -63,12 +63,7 @@ protected:
     }
 
     static NativeKey Key(TKey key, TShiftState shift = {}) { return {key, shift, false}; }
-    const NativeRecord* RecordOf(const TControl& control) const
-    {
-        for (const auto& record : platform.Natives)
-            if (record->Events == &control) return record.get();
-        return nullptr;
-    }
+    const NativeRecord* RecordOf(const TControl& control) const { return platform.RecordOf(&control); }
 
     RecordingPlatformInPlace place;
     RecordingPlatform& platform = place.Platform;

@@ -13,14 +13,6 @@
 
 namespace {
 
-// What the native control of `control` was told last.
-const NativeRecord* RecordOf(const RecordingPlatform& platform, const TControl* control)
-{
-    for (const auto& record : platform.Natives)
-        if (record->Events == control) return record.get();
-    return nullptr;
-}
-
 class TProbeForm : public TForm {
 public:
     using TForm::TForm;
@@ -112,9 +104,9 @@ TEST(Layout, AGoodLayoutBuildsTheFormAndBindsItsHandlers)
     EXPECT_EQ(form.Button1->Parent, form.Panel1);
     EXPECT_EQ(form.Panel1->Parent, &form);
     // What the native controls were told: the place, the parent and the caption.
-    const NativeRecord* button = RecordOf(place.Platform, form.Button1);
+    const NativeRecord* button = place.Platform.RecordOf(form.Button1);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->Parent, RecordOf(place.Platform, form.Panel1));
+    EXPECT_EQ(button->Parent, place.Platform.RecordOf(form.Panel1));
     EXPECT_EQ((TRect{button->Left, button->Top, button->Left + button->Width, button->Top + button->Height}),
               (TRect{5, 6, 55, 26}));
     EXPECT_EQ(button->Text, "시  작");
