@@ -224,7 +224,8 @@ TEST_F(ImageInput, ButtonsArePressedByClickAndSpace)
     EXPECT_EQ(form.Presses1, 1);
 }
 
-// Tab goes back and forth between the two buttons: the panel and image take no focus.
+// Tab goes round the two buttons, and Shift+Tab back, never out of the window: the panel and
+// image take no focus.
 TEST_F(ImageInput, TabMovesBetweenTheButtons)
 {
     FocusOn(form.Button1);
@@ -232,6 +233,10 @@ TEST_F(ImageInput, TabMovesBetweenTheButtons)
     TypeKey(&form, Key::Tab);
     EXPECT_EQ(FocusedControl(&form), form.Button2);
     TypeKey(&form, Key::Tab);
+    EXPECT_EQ(FocusedControl(&form), form.Button1);
+    TypeKey(&form, Key::Tab, {ssShift});
+    EXPECT_EQ(FocusedControl(&form), form.Button2);
+    TypeKey(&form, Key::Tab, {ssShift});
     EXPECT_EQ(FocusedControl(&form), form.Button1);
 }
 
