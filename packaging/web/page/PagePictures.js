@@ -98,7 +98,12 @@ var TaveloPictures = (function() {
         say(words.failed + " " + packed.messages.trim());
         return;
       }
-      return stored("readwrite", function(store) { return store.put(packed.bytes, NAME); }).then(function() {
+      // The player's pictures are kept only where the browser keeps them: it is asked not to
+      // clear them when it runs short of space. Its answer changes nothing here.
+      var persisted = navigator.storage && navigator.storage.persist ?
+          navigator.storage.persist().catch(function() { return false; }) : Promise.resolve(false);
+      var kept = stored("readwrite", function(store) { return store.put(packed.bytes, NAME); });
+      return Promise.all([kept, persisted]).then(function() {
         location.reload();
       });
     }).catch(function(error) {

@@ -172,7 +172,16 @@ class OwnPictures(unittest.TestCase):
         self.assertIsNone(self.kept(page))
 
         with self.subTest(step="packed, kept, dealt from"):
+            # The browser is asked to keep them (counted where the reload leaves it).
+            page.evaluate("""(() => {
+                const ask = navigator.storage.persist.bind(navigator.storage);
+                navigator.storage.persist = () => {
+                    sessionStorage.setItem('persistAsked', String(Number(sessionStorage.getItem('persistAsked') || 0) + 1));
+                    return ask();
+                };
+            })()""")
             self.pick(page, folder, names, reloads=True)
+            self.assertEqual(page.evaluate("sessionStorage.getItem('persistAsked')"), "1")
             self.assertEqual(self.kept(page), expected, "what tavelo-pictures makes of the same files")
             # The right way up: each quarter of the round's picture has its colour.
             for quarter, colour in enumerate(UPRIGHT):
